@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
+
+namespace tavolux {
+
+// The whole game. Needs a `QGuiApplication`; whoever creates it also drives the clock.
+class App {
+public:
+    explicit App(const Options& options);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    Clock clock;
+    Random random;
+    AudioDevice audio;
+    Device device;
+    PreferenceStore preferences;
+    Scene scene;
+
+private:
+    struct Managers;
+    std::unique_ptr<Managers> managers;
+};
+
+}  // namespace tavolux

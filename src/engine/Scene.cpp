@@ -1,0 +1,154 @@
+#include "engine/Scene.h"
+
+#include <QAnimationDriver>
+#include <QDir>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/Owner.h"
+#include "engine/QtText.h"
+#include "engine/items/Viewport.h"
+
+void qml_register_types_Tavolux_Engine();
+
+namespace tavolux {
+namespace {
+
+// Runs the scene's decorative animations and its scrolling on the game's clock.
+class ClockAnimationDriver final : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return qRound64(milliseconds); }
+
+private:
+    void start() override {
+        milliseconds = 0;
+        frames.EveryFrame([this](float deltaTime) {
+            milliseconds += deltaTime * 1000;
+            advance();
+        });
+        QAnimationDriver::start();
+    }
+    void stop() override {
+        frames.StopAll();
+        QAnimationDriver::stop();
+    }
+
+    Owner frames;
+    double milliseconds = 0;
+};
+
+void RegisterTypesAndFonts() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    qml_register_types_Tavolux_Engine();
+    for (const QFileInfo& font : QDir(":/assets/fonts").entryInfoList()) {
+        QFontDatabase::addApplicationFont(font.filePath());
+    }
+}
+
+}  // namespace
+
+class Scene::Stage final : public QQuickWindow {
+public:
+    explicit Stage(Vec2 screenSize) {
+        const qreal pixelsPerUnit = std::min(screenSize.x / kCanvasSize.x, screenSize.y / kCanvasSize.y);
+        animations.install();
+        engine.addImportPath(":/qml");
+        engine.setOutputWarningsToStandardError(false);
+        connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+            for (const QQmlError& warning : warnings) ReportFault(warning.toString().toStdString());
+        });
+        setColor(Qt::black);
+        resize(qRound(screenSize.x), qRound(screenSize.y));
+        contentItem()->setObjectName({});
+        canvas.setParentItem(contentItem());
+        canvas.setSize(QSizeF(size()) / pixelsPerUnit);
+        canvas.setTransformOrigin(QQuickItem::TopLeft);
+        FitCanvas();
+    }
+
+    QQuickItem* Create(std::string_view type, std::string_view name, QQuickItem& parent) {
+        auto [entry, isNew] = templates.try_emplace(std::string(type), &engine);
+        QQmlComponent& component = entry->second;
+        if (isNew)
+            component.setData("import Tavolux\n" + ToQt(type).toUtf8() + " {}", QUrl("qrc:/qml/Template"));
+
+        auto* item = qobject_cast<QQuickItem*>(
+            component.isReady() ? component.beginCreate(engine.rootContext()) : nullptr);
+        if (item == nullptr) {
+            ReportFault("Cannot create \"" + std::string(type) +
+                        "\": " + component.errorString().toStdString());
+            return nullptr;
+        }
+        item->setParent(&parent);
+        item->setParentItem(&parent);
+        item->setObjectName(ToQt(name));
+        component.completeCreate();
+        return item;
+    }
+
+    QQuickItem& Canvas() { return canvas; }
+
+private:
+    void resizeEvent(QResizeEvent* event) override {
+        QQuickWindow::resizeEvent(event);
+        FitCanvas();
+    }
+
+    bool event(QEvent* event) override {
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (key == nullptr || key->key() != Qt::Key_Escape) return QQuickWindow::event(event);
+        if (!key->isAutoRepeat() && Scene::instance->onBackKey) Scene::instance->onBackKey();
+        return true;
+    }
+
+    // The canvas keeps its proportions; a window of another shape gets bars.
+    void FitCanvas() {
+        const qreal scale = std::min(width() / canvas.width(), height() / canvas.height());
+        const QSizeF margins = (QSizeF(size()) - canvas.size() * scale) / 2;
+        canvas.setScale(scale);
+        canvas.setPosition({margins.width(), margins.height()});
+        canvas.setClip(std::max(margins.width(), margins.height()) >= 1);
+        engine.singletonInstance<Viewport*>(qmlTypeId("Tavolux.Engine", 1, 0, "Viewport"))
+            ->setProperty("pixelRatio", scale * devicePixelRatio());
+    }
+
+    // In this order, so that the items die before the engine that made them.
+    ClockAnimationDriver animations;
+    QQmlEngine engine;
+    std::map<std::string, QQmlComponent> templates;
+    QQuickItem canvas;
+};
+
+Scene::Scene(std::string_view rootType, Vec2 screenSize) {
+    RegisterTypesAndFonts();
+    stage = std::make_unique<Stage>(screenSize);
+    root = Instantiate(rootType, "Canvas", stage->Canvas());
+}
+
+Scene::~Scene() {
+    // While their parents still exist, which their bindings rely on.
+    delete root.Item();
+}
+
+QQuickWindow& Scene::Window() const {
+    return *stage;
+}
+
+Node Scene::Instantiate(std::string_view type, std::string_view name, QQuickItem& parent) {
+    Node node(stage->Create(type, name, parent));
+    Announce(node);
+    return node;
+}
+
+void Scene::Announce(const Node& node) const {
+    if (onNodeCreated) onNodeCreated(node);
+}
+
+}  // namespace tavolux
