@@ -1,15 +1,55 @@
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
+#include <QScreen>
+#include <cstdlib>
+#include <iostream>
 
 #include "app/App.h"
+#include "app/ProfileLock.h"
 #include "engine/FrameLoop.h"
 
-int main(int argc, char** argv) {
+namespace tavolux {
+namespace {
+
+// Leaves room for the title bar, whose height is unknown until the window is shown.
+constexpr qreal kLargestShareOfScreen = 0.94;
+
+void Present(QQuickWindow& window) {
+    const QSize room = window.screen()->availableSize() * kLargestShareOfScreen;
+    window.resize(window.size().scaled(window.size().boundedTo(room), Qt::KeepAspectRatio));
+    window.setTitle("Tavolux");
+    window.setIcon(QIcon(":/assets/art/app-icon.svg"));
+    window.show();
+}
+
+int Play(int argc, char** argv) {
+    const Options options = ParseOptions({argv, argv + argc}, Program::game);
+    if (options.help) {
+        std::cout << Usage(Program::game);
+        return EXIT_SUCCESS;
+    }
+    const ProfileLock lock(options.profileFolder);
+
     // The threaded render loop would take the scene's animations off the game's clock.
     qputenv("QSG_RENDER_LOOP", "basic");
-    const QGuiApplication application(argc, argv);
-    tavolux::App app({});
-    const tavolux::FrameLoop frames(app.clock);
-    app.scene.Window().show();
+    // Qt would claim some of the options, such as --platform, as its own.
+    int nameOnly = 1;
+    const QGuiApplication application(nameOnly, argv);
+    App app(options);
+    const FrameLoop frames(app.clock);
+    Present(app.scene.Window());
     return QGuiApplication::exec();
+}
+
+}  // namespace
+}  // namespace tavolux
+
+int main(int argc, char** argv) {
+    try {
+        return tavolux::Play(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "tavolux: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

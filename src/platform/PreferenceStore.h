@@ -10,9 +10,11 @@
 
 namespace tavolux {
 
-// The device's key-value store. Every change is on disk when the call returns.
+// The device's key-value store. Every change is on disk when the call returns; while the disk refuses,
+// the values live on in memory.
 class PreferenceStore : public Singleton<PreferenceStore> {
 public:
+    // A damaged file is set aside, and the store starts empty.
     explicit PreferenceStore(std::filesystem::path path);
 
     static bool HasKey(std::string_view key);
@@ -26,8 +28,15 @@ public:
 private:
     using Value = std::variant<int, std::string>;
 
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    bool Load();
+    void Save();
+
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
+    bool unsaved = false;
 };
 
 }  // namespace tavolux
