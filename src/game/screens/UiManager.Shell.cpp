@@ -1,0 +1,68 @@
+#include "game/screens/UiManager.h"
+
+#include "engine/Log.h"
+#include "game/screens/StackManager.h"
+#include "platform/Device.h"
+
+namespace tavolux {
+namespace {
+
+constexpr double kPopInTime = 0.15;
+
+}  // namespace
+
+UiManager::UiManager() {
+    SetLogEnabled(Device::IsDebugBuild());
+    ResetUserHeaderData();
+}
+
+void UiManager::OpenPanel(const Node& panel) {
+    const Node box = panel.Child("BG");
+    CancelTweens(panel);
+    // Or the shrinking of a close just before would finish after this pop-in and leave the box invisible.
+    CancelTweens(box);
+    if (!panel.IsShown()) box.SetScale(0);
+    panel.Show();
+    TweenScale(box, 1, kPopInTime);
+}
+
+void UiManager::ClosePanel(const Node& panel) {
+    if (!panel.IsShown()) return;
+    const Node box = panel.Child("BG");
+    CancelTweens(box);
+    box.SetScale(0);
+    panel.Hide();
+}
+
+void UiManager::SetPopupOpen(const Node& panel, bool open) {
+    if (open) {
+        OpenPanel(panel);
+        StackManager::instance->Push(panel);
+    } else {
+        ClosePanel(panel);
+        StackManager::instance->Pop(panel);
+    }
+}
+
+void UiManager::OpenMenuMenu(bool flag) const {
+    mainMenuScreen.SetActive(flag);
+    menuBg.SetActive(flag);
+    gamePlayBg.SetActive(!flag);
+}
+
+void UiManager::OpenLoginChange(bool flag) const {
+    loginChangePanel.SetActive(flag);
+    if (!flag) return;
+
+    const bool apple = Device::instance->platform == Platform::iphone;
+    for (const auto* path : {"BG/Button_AppleLogin", "BG/TMP_LoginChangeApple_Title",
+                             "BG/TMP_LoginChangeApple_DialogueMessage"}) {
+        loginChangePanel.Child(path).SetActive(apple);
+    }
+    for (const auto* path : {"BG/GoogleLogin_Button", "BG/TMP_LoginChangeGoogle_Title",
+                             "BG/TMP_LoginChangeGoogle_DialogueMessage"}) {
+        loginChangePanel.Child(path).SetActive(!apple);
+    }
+}
+
+}  // namespace tavolux
