@@ -9,6 +9,12 @@
 #include "game/screens/UiManager.h"
 
 namespace tavolux {
+namespace {
+
+// A seed replays a run exactly, so it fixes the date too.
+constexpr auto kSeededDate = std::chrono::sys_days(std::chrono::January / 15 / 2025) + std::chrono::hours(12);
+
+}  // namespace
 
 // Created top to bottom, destroyed bottom to top.
 struct App::Managers {
@@ -26,8 +32,11 @@ App::App(const Options& options)
       audio(options.sound),
       device(options.platform, options.screenSize, options.notch),
       preferences(options.profileFolder / "preferences.json"),
-      scene("Main", options.screenSize),
-      managers(std::make_unique<Managers>()) {}
+      reachability(!options.server.empty()),
+      scene("Main", options.screenSize) {
+    if (options.seed) clock.PinDate(kSeededDate);
+    managers = std::make_unique<Managers>();
+}
 
 App::~App() = default;
 

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Reachability.h"
 
 namespace tavolux {
 
@@ -25,6 +26,7 @@ public:
     AudioDevice audio;
     Device device;
     PreferenceStore preferences;
+    Reachability reachability;
     Scene scene;
 
 private:

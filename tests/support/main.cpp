@@ -1,6 +1,31 @@
+#include <QGuiApplication>
+#include <QLocale>
+#include <iostream>
+
 #include <gtest/gtest.h>
+
+#include "driver/Driver.h"
+#include "engine/Log.h"
+
+namespace {
+
+void FailOnWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        std::cerr << message.toStdString() << '\n';
+    } else {
+        ADD_FAILURE() << "Qt warns: " << message.toStdString();
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    qputenv("LC_ALL", "C.UTF-8");
+    tavolux::PrepareHeadless();
+    const QGuiApplication application(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    qInstallMessageHandler(FailOnWarning);
+    tavolux::SetFaultSink([](std::string_view fault) { ADD_FAILURE() << fault; });
     return RUN_ALL_TESTS();
 }
