@@ -1,8 +1,29 @@
 import QtQuick
 import Tavolux
 
-Rectangle {
+// The whole scene, from back to front.
+Item {
+    id: canvas
+
     anchors.fill: parent
-    color: Theme.backdrop
-    opacity: Viewport.pixelRatio
+
+    Backdrop { objectName: "Menu_Bg" }
+    Backdrop {
+        objectName: "GamePlay_Bg"
+        visible: false
+
+        Plate { anchors.fill: parent; color: Qt.alpha(Theme.backdrop, 0.6); lower: Theme.dimmer }
+    }
+    Item {
+        objectName: "SafeArea"
+        width: canvas.width
+        height: canvas.height
+
+        MainMenu { objectName: "MainMenu_Screen"; anchors.fill: parent }
+    }
+
+    LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }
+    LazyPanel { objectName: "PNL_CoustomToast"; source: "screens/Toast.qml" }
+    LazyPanel { objectName: "Progressbar_Panel"; source: "screens/BusyOverlay.qml" }
+    LazyPanel { objectName: "Splash_Panel"; source: "screens/Splash.qml" }
 }

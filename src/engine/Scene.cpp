@@ -47,9 +47,13 @@ void RegisterTypesAndFonts() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
     qml_register_types_Tavolux_Engine();
+    QStringList families;
     for (const QFileInfo& font : QDir(":/assets/fonts").entryInfoList()) {
-        QFontDatabase::addApplicationFont(font.filePath());
+        families +=
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(font.filePath()));
     }
+    // Each embedded font supplies the letters that the others lack: the machine may have no fonts at all.
+    for (const QString& family : families) QFont::insertSubstitutions(family, families);
 }
 
 }  // namespace
@@ -115,8 +119,7 @@ private:
         canvas.setScale(scale);
         canvas.setPosition({margins.width(), margins.height()});
         canvas.setClip(std::max(margins.width(), margins.height()) >= 1);
-        engine.singletonInstance<Viewport*>(qmlTypeId("Tavolux.Engine", 1, 0, "Viewport"))
-            ->setProperty("pixelRatio", scale * devicePixelRatio());
+        Viewport::Of(engine).setProperty("pixelRatio", scale * devicePixelRatio());
     }
 
     // In this order, so that the items die before the engine that made them.

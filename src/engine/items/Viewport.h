@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QObject>
-
-#include <QtQml/qqmlregistration.h>
+#include <QQmlEngine>
 
 namespace tavolux {
 
@@ -15,6 +13,10 @@ class Viewport : public QObject {
 
 public:
     using QObject::QObject;
+
+    static Viewport& Of(QQmlEngine& engine) {
+        return *engine.singletonInstance<Viewport*>(qmlTypeId("Tavolux.Engine", 1, 0, "Viewport"));
+    }
 
 Q_SIGNALS:
     void pixelRatioChanged();

@@ -1,0 +1,17 @@
+import QtQuick
+import Tavolux
+
+// The first thing the player sees; it swallows taps.
+TapArea {
+    Backdrop {}
+    Logo {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.4 - height / 2
+        width: Theme.popupWidth
+    }
+    Spinner {
+        objectName: "IMG_LodingCircle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.76
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Tavolux
+
+// The indigo wall behind every screen.
+Sprite {
+    width: parent.width
+    height: parent.height
+    art: "backdrop.svg"
+    fillMode: Image.PreserveAspectCrop
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import Tavolux
+
+// One line of typed text. The placeholder is localized when `placeholder` gives its key.
+TapArea {
+    id: field
+
+    property alias text: input.text
+    property alias maximumLength: input.maximumLength
+    property alias validator: input.validator
+    property alias horizontalAlignment: input.horizontalAlignment
+    property string placeholder
+
+    signal accepted
+
+    width: Theme.buttonWidth
+    height: Theme.controlHeight
+    onClicked: input.forceActiveFocus()
+    onVisibleChanged: input.focus = false
+
+    Plate {
+        anchors.fill: parent
+        radius: Theme.radiusMedium
+        color: input.activeFocus ? Theme.gold.face : Theme.indigo.edge
+
+        Plate {
+            anchors { fill: parent; margins: Theme.rim + 1 }
+            radius: Theme.radiusMedium - anchors.margins
+            color: Qt.tint(Theme.cream, Qt.alpha(Theme.paper.lip, 0.5))
+            lower: Theme.white
+        }
+    }
+    Label {
+        objectName: field.placeholder
+        localized: field.placeholder !== ""
+        anchors.fill: input
+        visible: input.displayText === ""
+        color: Theme.grey.face
+        alignment: input.horizontalAlignment
+    }
+    TextInput {
+        id: input
+
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        enabled: field.interactable && field.tappable
+        clip: true
+        color: Theme.ink
+        selectionColor: Theme.violet.face
+        font { family: Theme.latinFamily; pixelSize: Theme.textBody; weight: Font.Black }
+        verticalAlignment: TextInput.AlignVCenter
+        onAccepted: field.accepted()
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Tavolux
+
+// A list or grid that scrolls up and down. Children and spawned rows go into "Viewport/Content".
+Item {
+    property alias columns: rows.columns
+    property alias spacing: rows.spacing
+    default property alias content: rows.data
+
+    function scrollToTop() {
+        viewport.cancelFlick()
+        viewport.contentY = 0
+    }
+
+    function scrollToBottom() {
+        rows.forceLayout()
+        viewport.cancelFlick()
+        viewport.contentY = Math.max(0, viewport.contentHeight - viewport.height)
+    }
+
+    Flickable {
+        id: viewport
+
+        objectName: "Viewport"
+        anchors.fill: parent
+        contentHeight: rows.height + Theme.gap
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
+
+        Grid {
+            id: rows
+
+            objectName: "Content"
+            width: viewport.width
+            columns: 1
+            spacing: Theme.gap / 2
+        }
+    }
+    Plate {
+        x: parent.width + width
+        y: Math.max(0, Math.min(parent.height - height, viewport.visibleArea.yPosition * parent.height))
+        width: 2 * Theme.rim
+        height: Math.max(Theme.margin, viewport.visibleArea.heightRatio * parent.height)
+        visible: rows.height > viewport.height
+        radius: Theme.rim
+        color: Theme.muted
+    }
+}

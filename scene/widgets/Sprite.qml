@@ -1,0 +1,13 @@
+import QtQuick
+import Tavolux
+
+// A picture, rasterised at the size it has on the screen. An empty `art` shows nothing.
+Image {
+    property string art
+
+    width: Theme.iconSize
+    height: width
+    source: width > 0 && height > 0 ? Art.locate(art) : ""
+    sourceSize: Qt.size(Math.ceil(width * Viewport.pixelRatio), Math.ceil(height * Viewport.pixelRatio))
+    fillMode: Image.PreserveAspectFit
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Tavolux
+
+// Takes taps. When not `interactable` it is dimmed and swallows them; when not `tappable` they go through.
+Item {
+    id: area
+
+    property bool interactable: true
+    property bool tappable: true
+    readonly property bool pressed: interactable && pointer.containsPress
+
+    signal clicked
+
+    opacity: interactable ? 1 : Theme.dimmedOpacity
+
+    MouseArea {
+        id: pointer
+
+        anchors.fill: parent
+        visible: area.tappable
+        onClicked: if (area.interactable) area.clicked()
+    }
+}
