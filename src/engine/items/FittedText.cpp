@@ -37,6 +37,7 @@ struct Block {
         font.setHintingPreference(QFont::PreferNoHinting);
         layout = std::make_unique<QTextLayout>(text.replace('\n', QChar::LineSeparator), font);
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(Qt::LayoutDirectionAuto);
         option.setWrapMode(wrap);
         option.setUseDesignMetrics(true);
         layout->setTextOption(option);
@@ -110,7 +111,7 @@ Block Fit(const QString& text, QFont font, QSizeF box) {
 
 FittedText::FittedText(QQuickItem* parent) : SharpItem(parent) {
     connect(this, &FittedText::contentChanged, &FittedText::Measure);
-    connect(this, &FittedText::widthChanged, &FittedText::Measure);
+    connect(this, &FittedText::widthChanged, this, &FittedText::Measure);
     connect(this, &FittedText::looksChanged, [this] { update(); });
 }
 
