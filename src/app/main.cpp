@@ -15,6 +15,16 @@ namespace {
 // Leaves room for the title bar, whose height is unknown until the window is shown.
 constexpr qreal kLargestShareOfScreen = 0.94;
 
+int Fail(std::string_view reason) {
+    std::cerr << "tavolux: " << reason << '\n';
+    return EXIT_FAILURE;
+}
+
+// Left to itself, Qt answers a dead display with a page of advice and a core dump.
+void FailWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*message*/) {
+    if (type == QtFatalMsg) std::_Exit(Fail("cannot open a window on this display"));
+}
+
 void Present(QQuickWindow& window) {
     const QSize room = window.screen()->availableSize() * kLargestShareOfScreen;
     window.resize(window.size().scaled(window.size().boundedTo(room), Qt::KeepAspectRatio));
@@ -35,7 +45,10 @@ int Play(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     // Qt would claim some of the options, such as --platform, as its own.
     int nameOnly = 1;
+    qInstallMessageHandler(FailWithoutDisplay);
     const QGuiApplication application(nameOnly, argv);
+    qInstallMessageHandler(nullptr);
+
     App app(options);
     const FrameLoop frames(app.clock);
     Present(app.scene.Window());
@@ -49,7 +62,6 @@ int main(int argc, char** argv) {
     try {
         return tavolux::Play(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "tavolux: " << error.what() << '\n';
-        return EXIT_FAILURE;
+        return tavolux::Fail(error.what());
     }
 }
