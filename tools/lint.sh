@@ -36,12 +36,12 @@ check_format() {
 
 check_qml() {
     [[ -n $(matching '.*\.qml') ]] || return 0
-    set_up_with_tests
+    set_up "${TEST_PACKAGES[@]}"
     build "$PRESET" --target all_qmllint
 }
 
 check_tidy() {
-    set_up_with_tests "$CLANG_TIDY"
+    set_up "${TEST_PACKAGES[@]}" "$CLANG_TIDY"
     # Any target brings the list of compile commands up to date; this one is quick.
     build "$PRESET" --target tavolux_engine_autogen
     # A header is checked through the sources that include it.

@@ -9,6 +9,8 @@ readonly BUILD_PACKAGES=(
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
     libgl1-mesa-dri fonts-dejavu-core libsdl2-mixer-dev nlohmann-json3-dev
 )
+# shellcheck disable=SC2034 # Read by the scripts that source this one.
+readonly TEST_PACKAGES=(libgtest-dev libgmock-dev)
 
 fail() {
     echo "tavolux: $*" >&2
@@ -71,16 +73,12 @@ set_up() {
     exclusively install_node_modules
 }
 
-set_up_with_tests() {
-    set_up libgtest-dev libgmock-dev "$@"
-}
-
 run_cmake() {
     local preset=$1 folder=build/$1
     [[ $preset == release ]] && folder=build
     if [[ ! $folder/build.ninja -nt CMakePresets.json ]]; then
         announce "Configuring the $preset build"
-        cmake --preset "$preset" --log-level WARNING
+        cmake --preset "$preset" >/dev/null
     fi
     cmake --build --preset "$@" | sed --unbuffered '/Re-checking globbed directories/d; /no work to do/d'
 }

@@ -39,9 +39,8 @@ std::string OneLine(std::string text) {
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text, Number least, Number most) {
     Number number{};
-    const char* const last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    if (error == std::errc() && end == last && number >= least && number <= most) return number;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error == std::errc() && end == text.end() && number >= least && number <= most) return number;
     return std::nullopt;
 }
 
