@@ -66,7 +66,8 @@ bool Node::Has(const char* property) const {
 void Node::Set(const char* property, const Value& value) const {
     if (!IsAlive()) return;
     const QVariant variant = std::visit([](auto held) { return ToVariant(held); }, value);
-    if (!Item()->setProperty(property, variant)) ReportMissing(*this, property);
+    // Asked first, because Qt would make up a property that is missing.
+    if (!Has(property) || !Item()->setProperty(property, variant)) ReportMissing(*this, property);
 }
 
 bool Node::GetFlag(const char* property) const {

@@ -31,6 +31,17 @@ void CollectDescendants(const QQuickItem& item, std::vector<Node>& nodes) {
     });
 }
 
+NodeLink* FindLink(const QQuickItem& item) {
+    return item.findChild<NodeLink*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Follows the visual tree, since a repeater's items are not their parent item's child objects.
+void Retire(QQuickItem& item) {
+    for (QQuickItem* child : item.childItems()) Retire(*child);
+    if (NodeLink* shared = FindLink(item)) shared->item.reset();
+    item.setObjectName({});
+}
+
 // A `LazyPanel` builds its content when it is first shown or looked into.
 QQuickItem& Loaded(QQuickItem& item) {
     if (item.property("unloaded").toBool()) {
@@ -44,7 +55,7 @@ QQuickItem& Loaded(QQuickItem& item) {
 
 Node::Node(QQuickItem* item) {
     if (item == nullptr) return;
-    auto* shared = item->findChild<NodeLink*>(QString(), Qt::FindDirectChildrenOnly);
+    NodeLink* shared = FindLink(*item);
     link = (shared != nullptr ? shared : new NodeLink(item))->item;
 }
 
@@ -115,9 +126,7 @@ void Node::Destroy() const {
     QQuickItem* item = Item();
     if (item == nullptr) return;
     // The item may be inside one of its own signals, so it leaves the tree now and is deleted later.
-    for (const Node& node : Descendants()) node.Item()->setObjectName({});
-    for (NodeLink* shared : item->findChildren<NodeLink*>()) shared->item.reset();
-    item->setObjectName({});
+    Retire(*item);
     item->setVisible(false);
     item->deleteLater();
 }

@@ -1,7 +1,6 @@
-#include "engine/FrameLoop.h"
-
 #include <QTest>
 
+#include "engine/FrameLoop.h"
 #include "support/EngineTest.h"
 
 namespace tavolux {

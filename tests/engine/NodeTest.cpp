@@ -1,6 +1,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
 #include <gtest/gtest-spi.h>
 
 #include "support/SceneTest.h"
@@ -63,7 +64,7 @@ TEST_F(NodeTest, DestroyingExpiresEveryHandleBelowAtOnce) {
     const std::vector<Node> nodes = panel.Descendants();
     panel.DestroyChildren();
     EXPECT_TRUE(panel.Children().empty());
-    for (const Node& node : nodes) EXPECT_FALSE(node.IsAlive()) << node.Item()->metaObject()->className();
+    for (const Node& node : nodes) EXPECT_FALSE(node.IsAlive());
 
     DeleteDestroyedItems();
     const Node& gone = nodes.front();

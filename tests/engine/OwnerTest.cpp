@@ -81,7 +81,9 @@ constexpr Kind kKinds[] = {
     {"Routine", [](Owner& owner, Call call) { return owner.Start(Repeat(1, std::move(call))); }},
     {"DelayedCall", [](Owner& owner, Call call) { return owner.After(1, std::move(call)); }},
     {"TweenCompletion",
-     [](Owner& owner, Call call) -> Task { return owner.TweenValue(0, 1, 1, [](float) {}).OnComplete(std::move(call)); }},
+     [](Owner& owner, Call call) -> Task {
+         return owner.TweenValue(0, 1, 1, [](float) {}).OnComplete(std::move(call));
+     }},
     {"TweenUpdate",
      [](Owner& owner, Call call) -> Task {
          return owner.TweenValue(0, 1, 1, [call = std::move(call)](float) { call(); }).SetDelay(1);
@@ -91,7 +93,8 @@ constexpr Kind kKinds[] = {
 class HardCaseTest : public EngineTest, public testing::WithParamInterface<Kind> {
 protected:
     // Counts the call through captured heap memory after `action`, so that freeing it too soon shows.
-    Task Schedule(Owner& by, Call action = [] {}) {
+    Task Schedule(
+        Owner& by, Call action = [] {}) {
         return GetParam().schedule(by, [action = std::move(action), counter = calls] {
             action();
             ++*counter;

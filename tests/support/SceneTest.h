@@ -9,7 +9,9 @@ namespace tavolux {
 // Adds an empty scene, for `AddToScene` to fill.
 class SceneTest : public EngineTest {
 protected:
-    explicit SceneTest(Vec2 screenSize = kCanvasSize) : scene("LazyPanel", screenSize) { scene.Root().Show(); }
+    explicit SceneTest(Vec2 screenSize = kCanvasSize) : scene("LazyPanel", screenSize) {
+        scene.Root().Show();
+    }
 
     Scene scene;
 };

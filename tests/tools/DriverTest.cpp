@@ -108,7 +108,7 @@ TEST_F(DriverTest, ScreenListsShownNodesInWindowPixels) {
         EXPECT_THAT(screen.at("nodes"), Contains(Json::parse(node)));
     }
     EXPECT_FALSE(Shown("Form/First"));
-    EXPECT_TRUE(screen.at("stack").is_array());
+    EXPECT_EQ(screen.at("stack"), Json::array({"Splash_Panel"}));
 }
 
 TEST_F(DriverTest, KeysReachTheFocusedFieldAndTheBackHandler) {
