@@ -12,8 +12,8 @@
 #include <gtest/gtest-spi.h>
 
 #include "engine/Assets.h"
-#include "engine/Log.h"
 #include "engine/Audio.h"
+#include "engine/Log.h"
 
 namespace tavolux {
 namespace {
