@@ -22,6 +22,7 @@ Item {
         MainMenu { objectName: "MainMenu_Screen"; anchors.fill: parent }
     }
 
+    LazyPanel { objectName: "LoginChange_Panel"; source: "account/LoginChangePanel.qml" }
     LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }
     LazyPanel { objectName: "PNL_CoustomToast"; source: "screens/Toast.qml" }
     LazyPanel { objectName: "Progressbar_Panel"; source: "screens/BusyOverlay.qml" }
