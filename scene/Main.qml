@@ -12,7 +12,7 @@ Item {
         objectName: "GamePlay_Bg"
         visible: false
 
-        Plate { anchors.fill: parent; color: Qt.alpha(Theme.backdrop, 0.6); lower: Theme.dimmer }
+        Fade { anchors.fill: parent; color: Qt.alpha(Theme.backdrop, 0.6); lower: Theme.dimmer }
     }
     Item {
         objectName: "SafeArea"

@@ -7,7 +7,7 @@ Item {
         id: body
 
         anchors { top: header.bottom; bottom: dock.top; horizontalCenter: parent.horizontalCenter }
-        anchors { topMargin: Theme.gap; bottomMargin: Theme.margin + Theme.gap }
+        anchors { topMargin: Theme.gap; bottomMargin: Theme.margin + Theme.lip }
         width: Theme.contentWidth
 
         Item {

@@ -21,14 +21,14 @@ ButtonClickAnimation {
 
         Sprite {
             anchors.centerIn: picture
-            width: Math.min(picture.width, picture.height * 1.2)
+            width: Math.min(picture.width, picture.height)
             art: "rays.svg"
         }
         Sprite {
             id: picture
 
             x: card.wide ? Theme.margin : Theme.lip
-            y: card.wide ? -Theme.lip : Theme.rim
+            y: card.wide ? -Theme.rim : Theme.rim
             width: card.wide ? height * 4 / 3 : parent.width - 2 * x
             height: card.wide ? parent.height - 2 * y : band.y
         }

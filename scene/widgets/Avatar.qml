@@ -16,13 +16,14 @@ ButtonClickAnimation {
     tappable: false
 
     SoftShadow { radius: avatar.radius; spread: avatar.ring }
-    Plate { anchors.fill: parent; radius: avatar.radius; color: avatar.tone.edge }
     Plate {
         objectName: "ProfileBackImage"
-        anchors { fill: parent; margins: 1 }
-        radius: avatar.radius - 1
+        anchors.fill: parent
+        radius: avatar.radius
         color: avatar.tone.light
         lower: avatar.tone.lip
+        rim: 1
+        rimColor: avatar.tone.edge
 
         Plate {
             anchors { fill: picture; margins: -1 }
@@ -34,7 +35,7 @@ ButtonClickAnimation {
 
             objectName: "ProfileRawImage"
             anchors { fill: parent; margins: avatar.ring }
-            radius: avatar.radius - avatar.ring - 1
+            radius: avatar.radius - avatar.ring
             placeholder: "items/avatar.svg"
         }
     }

@@ -18,15 +18,15 @@ Item {
         anchors.fill: parent
         rotation: bar.atTop ? 0 : 180
 
-        Plate { anchors.fill: parent; color: Theme.indigo.lip; lower: Theme.indigo.light }
-        Plate {
+        Fade { anchors.fill: parent; color: Theme.indigo.lip; lower: Theme.indigo.light }
+        Fade {
             y: bar.height
             width: bar.width
             height: Theme.gap
             color: Theme.well
             lower: Qt.alpha(Theme.well, 0)
         }
-        Plate {
+        Fade {
             anchors.bottom: parent.bottom
             width: bar.width
             height: 2 * Theme.rim

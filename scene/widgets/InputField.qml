@@ -21,14 +21,10 @@ TapArea {
     Plate {
         anchors.fill: parent
         radius: Theme.radiusMedium
-        color: input.activeFocus ? Theme.gold.face : Theme.indigo.edge
-
-        Plate {
-            anchors { fill: parent; margins: Theme.rim + 1 }
-            radius: Theme.radiusMedium - anchors.margins
-            color: Qt.tint(Theme.cream, Qt.alpha(Theme.paper.lip, 0.5))
-            lower: Theme.white
-        }
+        color: Qt.tint(Theme.cream, Qt.alpha(Theme.paper.lip, 0.5))
+        lower: Theme.white
+        rim: Theme.rim + 1
+        rimColor: input.activeFocus ? Theme.gold.face : Theme.indigo.edge
     }
     Label {
         objectName: field.placeholder
@@ -46,7 +42,9 @@ TapArea {
         clip: true
         color: Theme.ink
         selectionColor: Theme.violet.face
-        font { family: Theme.latinFamily; pixelSize: Theme.textBody; weight: Font.Black }
+        // Arabic letters sit too high in a line that has the Latin font's metrics.
+        font.family: /[\u0600-\u06ff]/.test(text) ? Theme.arabicFamily : Theme.latinFamily
+        font { pixelSize: Theme.textBody; weight: Font.Black }
         verticalAlignment: TextInput.AlignVCenter
         onAccepted: field.accepted()
     }

@@ -40,14 +40,10 @@ Item {
             Plate {
                 anchors { fill: parent; margins: Theme.lip }
                 radius: Theme.radiusLarge - Theme.rim
-                color: Theme.gold.edge
-
-                Plate {
-                    anchors { fill: parent; margins: Theme.rim }
-                    radius: Theme.radiusLarge - 2 * Theme.rim
-                    color: Theme.indigo.light
-                    lower: Theme.indigo.face
-                }
+                color: Theme.indigo.light
+                lower: Theme.indigo.face
+                rim: Theme.rim
+                rimColor: Theme.gold.edge
             }
         }
         Ribbon {

@@ -36,7 +36,7 @@ Item {
             spacing: Theme.gap / 2
         }
     }
-    Plate {
+    Rectangle {
         x: parent.width + width
         y: Math.max(0, Math.min(parent.height - height, viewport.visibleArea.yPosition * parent.height))
         width: 2 * Theme.rim

@@ -12,34 +12,30 @@ Item {
     default property alias content: face.data
 
     SoftShadow { radius: slab.radius; spread: slab.lip + Theme.rim }
-    Plate { anchors.fill: parent; radius: slab.radius; color: slab.tone.edge }
-    Plate {
-        anchors { fill: parent; margins: Theme.rim }
-        radius: face.radius
-        color: slab.tone.lip
+    Coats {
+        function coat(inset, below, upper, lower) {
+            const rect = Qt.rect(inset, inset, width - 2 * inset, height - 2 * inset - below)
+            return { rect: rect, radius: slab.radius - inset, upper: upper, lower: lower }
+        }
+
+        anchors.fill: parent
+        coats: {
+            const tone = slab.tone
+            const shine = strength => Qt.alpha(Theme.white, strength * slab.gloss)
+            const glint = Math.max(3 * Theme.rim, slab.radius * 0.3)
+            const glintHeight = Math.min(face.height * 0.4, Theme.iconSize)
+            return [
+                coat(0, 0, tone.edge, tone.edge),
+                coat(Theme.rim, 0, tone.lip, tone.lip),
+                coat(Theme.rim, slab.lip, Qt.tint(tone.light, shine(0.6)), Qt.tint(tone.face, Qt.alpha(tone.light, 0.5))),
+                coat(2 * Theme.rim, slab.lip, tone.light, tone.face),
+                coat(glint, height - 2 * glint - glintHeight, shine(0.34), shine(0.04))
+            ]
+        }
     }
-    Plate {
+    Item {
         id: face
 
         anchors { fill: parent; margins: Theme.rim; bottomMargin: Theme.rim + slab.lip }
-        radius: slab.radius - Theme.rim
-        color: Qt.tint(slab.tone.light, Qt.alpha(Theme.white, 0.25 + 0.35 * slab.gloss))
-        lower: Qt.tint(slab.tone.face, Qt.alpha(slab.tone.light, 0.5))
-
-        Plate {
-            anchors { fill: parent; margins: 1.5; topMargin: Theme.rim }
-            radius: face.radius - 1.5
-            color: slab.tone.light
-            lower: slab.tone.face
-        }
-        Plate {
-            x: Math.max(5, face.radius * 0.35)
-            y: 4
-            width: face.width - 2 * x
-            height: Math.min(face.height * 0.42, 44)
-            radius: face.radius - 4
-            color: Qt.alpha(Theme.white, 0.34 * slab.gloss)
-            lower: Qt.alpha(Theme.white, 0.05 * slab.gloss)
-        }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavolux
 
@@ -14,7 +15,7 @@ Item {
     Repeater {
         model: shadow.layers
 
-        Plate {
+        Rectangle {
             required property int index
             readonly property real reach: shadow.spread * index / shadow.layers
 

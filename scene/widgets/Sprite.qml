@@ -8,6 +8,7 @@ Image {
     width: Theme.iconSize
     height: width
     source: width > 0 && height > 0 ? Art.locate(art) : ""
-    sourceSize: Qt.size(Math.ceil(width * Viewport.pixelRatio), Math.ceil(height * Viewport.pixelRatio))
+    // The linter wrongly refuses a fractional size here.
+    sourceSize: Qt.size(Math.ceil(width * Viewport.pixelRatio), Math.ceil(height * Viewport.pixelRatio)) // qmllint disable
     fillMode: Image.PreserveAspectFit
 }

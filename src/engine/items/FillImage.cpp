@@ -14,11 +14,17 @@ namespace {
 constexpr qreal kTwelveOClock = 90;
 constexpr qreal kFullTurn = 360;
 
+// Afresh each time: a reused file would still take the answer to its last request.
+void Open(std::optional<QQmlFile>& file, QQmlEngine* engine, const QString& art) {
+    file.reset();
+    if (!art.isEmpty()) file.emplace(engine, Art::locate(art));
+}
+
 // Drawings stretch to `size`; photographs keep their proportions and are cropped.
-QImage Decode(const QQmlFile& file, QSize size) {
-    if (!file.isReady()) return {};
+QImage Decode(const std::optional<QQmlFile>& file, QSize size) {
+    if (!file || !file->isReady()) return {};
     QBuffer bytes;
-    bytes.setData(file.dataByteArray());
+    bytes.setData(file->dataByteArray());
     QImageReader reader(&bytes);
     if (reader.format() == "svg") reader.setScaledSize(size);
     const QImage image = reader.read();
@@ -36,8 +42,9 @@ FillImage::FillImage(QQuickItem* parent) : SharpItem(parent) {
 }
 
 void FillImage::Load() {
-    file.load(qmlEngine(this), Art::locate(art));
-    if (file.isLoading()) file.connectFinished(this, SLOT(Invalidate()));
+    Open(file, qmlEngine(this), art);
+    Open(placeholderFile, qmlEngine(this), placeholder);
+    if (file && file->isLoading()) file->connectFinished(this, SLOT(Invalidate()));
     Invalidate();
 }
 
@@ -63,8 +70,7 @@ QPainterPath FillImage::FilledPart() const {
 
 void FillImage::paint(QPainter* painter) {
     if (picture.size() != textureSize()) picture = Decode(file, textureSize());
-    if (picture.isNull())
-        picture = Decode(QQmlFile(qmlEngine(this), Art::locate(placeholder)), textureSize());
+    if (picture.isNull()) picture = Decode(placeholderFile, textureSize());
     if (picture.isNull() || fillAmount <= 0) return;
 
     // A brush rather than a clip, whose edges would be jagged.

@@ -3,13 +3,14 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QQmlFile>
+#include <optional>
 
 #include "engine/items/SharpItem.h"
 
 namespace tavolux {
 
 // A picture of which only a part shows: a fraction of it, inside rounded corners.
-class FillImage : public SharpItem {
+class FillImage : public tavolux::SharpItem {  // in full, or qmllint loses the base
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString art MEMBER art NOTIFY artChanged)
@@ -44,7 +45,8 @@ private:
     qreal fillAmount = 1;
     Method method = Horizontal;
     qreal radius = 0;
-    QQmlFile file;
+    std::optional<QQmlFile> file;
+    std::optional<QQmlFile> placeholderFile;
     QImage picture;  // decoded at the texture's size
 };
 

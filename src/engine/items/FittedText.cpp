@@ -111,7 +111,7 @@ Block Fit(const QString& text, QFont font, QSizeF box) {
 
 FittedText::FittedText(QQuickItem* parent) : SharpItem(parent) {
     connect(this, &FittedText::contentChanged, &FittedText::Measure);
-    connect(this, &FittedText::widthChanged, this, &FittedText::Measure);
+    connect(this, &FittedText::widthChanged, this, &FittedText::MeasureHeight);
     connect(this, &FittedText::looksChanged, [this] { update(); });
 }
 
@@ -124,8 +124,12 @@ void FittedText::componentComplete() {
 void FittedText::Measure() {
     if (!isComponentComplete()) return;
     setImplicitWidth(std::ceil(Block(text, font, kUnbounded).size.width()) + 1);
-    setImplicitHeight(std::ceil(Block(text, font, Box().width()).size.height()));
+    MeasureHeight();
     update();
+}
+
+void FittedText::MeasureHeight() {
+    if (isComponentComplete()) setImplicitHeight(std::ceil(Block(text, font, Box().width()).size.height()));
 }
 
 QRectF FittedText::Box() const {

@@ -9,7 +9,7 @@ namespace tavolux {
 
 // Plain text that wraps, shrinks and at last elides to fit its box, with a heavy outline and a shadow if
 // wanted. Lines are spaced by the letters' size, not by the font's metrics, which are huge for Arabic.
-class FittedText : public SharpItem {
+class FittedText : public tavolux::SharpItem {  // in full, or qmllint loses the base
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER text NOTIFY contentChanged)
@@ -33,6 +33,7 @@ Q_SIGNALS:
 private:
     void componentComplete() override;
     void Measure();
+    void MeasureHeight();
     QRectF Box() const;
 
     QString text;

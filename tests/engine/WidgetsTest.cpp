@@ -1,0 +1,161 @@
+#include <QQuickItem>
+#include <string>
+
+#include "engine/Scene.h"
+#include "support/GameTest.h"
+#include "support/InlineScene.h"
+
+namespace tavolux {
+namespace {
+
+// Widgets on a black sheet over the whole game, at one pixel per unit.
+class WidgetsTest : public GameTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    static Node Sheet(const std::string& content) {
+        return AddToScene(R"(Rectangle { objectName: "Sheet"; anchors.fill: parent; color: "black"; )" +
+                          content + "}");
+    }
+
+    std::string Picture(QSize size, const QColor& color) const {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        image.save(files.filePath("picture.png"));
+        return QUrl::fromLocalFile(files.filePath("picture.png")).toString().toStdString();
+    }
+
+    // The bounds of everything that is not black.
+    QRect Ink() const {
+        const QImage image = game->Grab();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    }
+
+    QTemporaryDir files;
+};
+
+TEST_F(WidgetsTest, AFillShowsItsShareOfThePicture) {
+    const Node fill = Sheet(R"(FillImage { objectName: "Fill"; width: 100; height: 100 })").Child("Fill");
+    fill.SetImage(Picture({8, 8}, Qt::white));
+    enum Method { horizontal, vertical, radial };
+    const struct {
+        int method;
+        float amount;
+        QRect shown;
+    } cases[] = {
+        {horizontal, 0.25F, {0, 0, 25, 100}}, {horizontal, 0, {}},
+        {vertical, 0.25F, {0, 75, 100, 25}},  {vertical, 7, {0, 0, 100, 100}},
+        {radial, 0.25F, {50, 0, 50, 50}},     {radial, 0.5F, {50, 0, 50, 100}},
+        {radial, 1, {0, 0, 100, 100}},        {radial, -1, {}},
+    };
+    for (const auto& [method, amount, shown] : cases) {
+        fill.Set("method", method);
+        fill.SetFill(amount);
+        EXPECT_TRUE(Ink() == shown) << "method " << method << ", amount " << amount;
+    }
+}
+
+TEST_F(WidgetsTest, AnAvatarIsRoundAndFallsBackWhenItsPictureIsBroken) {
+    const Node picture =
+        Sheet("Avatar { width: 100 }").Child("ProfileParent/ProfileBackImage/ProfileRawImage");
+    const QImage empty = game->Grab();
+
+    picture.SetImage(Picture({60, 20}, Qt::red));
+    const QImage shown = game->Grab();
+    EXPECT_EQ(shown.pixel(50, 12), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(10, 10), qRgb(0, 0, 0));
+
+    picture.SetImage("file:///missing.png");
+    EXPECT_TRUE(game->Grab() == empty);
+}
+
+TEST_F(WidgetsTest, ATapGoesToTheButtonOrNobodyOrWhatLiesBeneath) {
+    const Node sheet =
+        Sheet(R"(TapArea { objectName: "Under"; anchors.fill: parent } Button { objectName: "Over" })");
+    const Node button = sheet.Child("Over");
+    std::string heard;
+    sheet.Child("Under").OnTap([&] { heard += "under "; });
+    button.OnTap([&] { heard += "over "; });
+
+    Tap("Over");
+    button.SetInteractable(false);
+    Tap("Over");
+    EXPECT_EQ(heard, "over ");
+    button.SetTappable(false);
+    Tap("Over");
+    EXPECT_EQ(heard, "over under ");
+    EXPECT_FLOAT_EQ(button.Scale(), 1);
+}
+
+TEST_F(WidgetsTest, APopupsBoxShieldsItsBackdropAndItsControlsWork) {
+    const Node sheet = Sheet(R"(Popup {
+        backdropName: "Backdrop"
+        InputField { objectName: "Field"; maximumLength: 3 }
+        Toggle { objectName: "Box"; y: 80 }
+    })");
+    sheet.Child("Backdrop").OnTap([] { ADD_FAILURE() << "The tap fell through the box"; });
+    Tap("Sheet/BG");
+
+    std::string accepted;
+    sheet.Child("BG/Field").On("accepted", [&] { accepted = Text("Field"); });
+    Tap("Field");
+    game->Type("abcd\n");
+    EXPECT_EQ(accepted, "abc");
+
+    bool seen = false;
+    sheet.Child("BG/Box").OnTap([&] { seen = sheet.Child("BG/Box").IsOn(); });
+    Tap("Box");
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(WidgetsTest, MarkupIsShownLiterally) {
+    const Node sheet = Sheet(R"(Label { objectName: "Plain" } RichLabel { objectName: "Rich" })");
+    const auto widths = [&](const std::string& text) {
+        sheet.Child("Plain").SetText(text);
+        sheet.Child("Rich").SetRichText({{{.text = text}}});
+        return std::pair(sheet.Child("Plain").Size().x, sheet.Child("Rich").Size().x);
+    };
+    const auto bare = widths("hi");
+    const auto tagged = widths("<b>hi</b>");
+    EXPECT_GT(tagged.first, 3 * bare.first);
+    EXPECT_GT(tagged.second, 3 * bare.second);
+}
+
+TEST_F(WidgetsTest, TextStaysInItsBoxAndIsCentredInEveryScript) {
+    const QRect box(100, 100, 120, 40);
+    const Node label =
+        Sheet(R"(Label { objectName: "Label"; x: 100; y: 100; width: 120; height: 40 })").Child("Label");
+    for (const std::string& text :
+         std::initializer_list<std::string>{"Play", "لعب سريع", "Clasificación de la semana",
+                                            "لا توجد عملات كافية لدخول الغرفة", std::string(500, 'W')}) {
+        label.SetText(text);
+        const QRect ink = Ink();
+        EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(ink)) << text;
+        EXPECT_LE((ink.center() - box.center()).manhattanLength(), 5) << text;
+        EXPECT_GE(ink.height(), 16) << text;
+    }
+}
+
+TEST_F(WidgetsTest, AListScrollsToRowsSpawnedThisFrame) {
+    const Node list = Sheet(R"(ScrollView { objectName: "List"; width: 300; height: 200 })").Child("List");
+    const Node content = list.Child("Viewport/Content");
+    for (int row = 0; row < 10; ++row) content.Spawn("ListRow", "Row");
+    const auto isInView = [&](int row) {
+        return std::abs(content.Child(row).WorldPosition().y - list.WorldPosition().y) < 100;
+    };
+
+    list.ScrollToBottom();
+    EXPECT_TRUE(isInView(9));
+    EXPECT_FALSE(isInView(0));
+    list.ScrollToTop();
+    EXPECT_TRUE(isInView(0));
+}
+
+}  // namespace
+}  // namespace tavolux
