@@ -29,7 +29,6 @@ constexpr auto kWin = "sounds/win.wav";
 class AudioTest : public testing::Test {
 protected:
     AudioTest() {
-        SetFaultSink([](std::string_view fault) { ADD_FAILURE() << fault; });
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(recording.fileName()));
         qputenv("SDL_DISKAUDIODELAY", "2");

@@ -19,6 +19,12 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext& /*context*/, const 
 
 }  // namespace
 
+// Qt's software renderer does not free its textures when its window closes.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QSGTexture::QSGTexture\n";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     qputenv("LC_ALL", "C.UTF-8");
