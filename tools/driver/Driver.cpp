@@ -10,6 +10,10 @@
 #include "engine/QtText.h"
 #include "game/screens/StackManager.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tavolux {
 namespace {
 
@@ -175,6 +179,10 @@ std::vector<std::string> Driver::Stack() {
 }
 
 QImage Driver::Grab() const {
+#ifdef __SANITIZE_ADDRESS__
+    // Qt 6.4's software renderer never frees the textures that it holds when its window closes.
+    const __lsan::ScopedDisabler texturesAreQts;
+#endif
     return app.scene.Window().grabWindow();
 }
 
