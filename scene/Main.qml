@@ -22,6 +22,8 @@ Item {
         MainMenu { objectName: "MainMenu_Screen"; anchors.fill: parent }
     }
 
+    LazyPanel { objectName: "Setting_Panel"; source: "screens/SettingPanel.qml" }
+    LazyPanel { objectName: "Language_Panel"; source: "screens/LanguagePanel.qml" }
     LazyPanel { objectName: "LoginChange_Panel"; source: "account/LoginChangePanel.qml" }
     LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }
     LazyPanel { objectName: "PNL_CoustomToast"; source: "screens/Toast.qml" }

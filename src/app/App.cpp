@@ -4,6 +4,7 @@
 #include "game/screens/LocalizationUIController.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SafeScreenArea.h"
+#include "game/screens/SettingManager.h"
 #include "game/screens/SingletonPersistanceClass.h"
 #include "game/screens/SplashScreenManager.h"
 #include "game/screens/UiManager.h"
@@ -23,6 +24,7 @@ struct App::Managers {
     ProgressbarManager progressbar;
     UiManager ui;
     SplashScreenManager splash;
+    SettingManager settings;
     LocalizationUIController language;
     SafeScreenArea safeArea;
 };

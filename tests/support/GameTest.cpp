@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "game/screens/LocalizationManager.h"
+
 namespace tavolux {
 namespace {
 
@@ -9,7 +11,9 @@ constexpr const char* kPreferencesFile = "preferences.json";
 
 }  // namespace
 
-GameTest::GameTest() : options{.profileFolder = profile.path().toStdString(), .seed = 1} {}
+GameTest::GameTest() : options{.profileFolder = profile.path().toStdString(), .seed = 1} {
+    Preset(LocalizationManager::PREFS_LANGUAGE, "English");
+}
 
 void GameTest::Preset(std::string_view key, std::string_view value) const {
     const PreferenceStore store(options.profileFolder / kPreferencesFile);
@@ -19,6 +23,11 @@ void GameTest::Preset(std::string_view key, std::string_view value) const {
 void GameTest::Preset(std::string_view key, int value) const {
     const PreferenceStore store(options.profileFolder / kPreferencesFile);
     PreferenceStore::SetInt(key, value);
+}
+
+void GameTest::ForgetLanguage() const {
+    const PreferenceStore store(options.profileFolder / kPreferencesFile);
+    PreferenceStore::DeleteKey(LocalizationManager::PREFS_LANGUAGE);
 }
 
 void GameTest::Launch(const std::function<void(Options&)>& tweak) {

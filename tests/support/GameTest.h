@@ -22,6 +22,8 @@ protected:
     // Stores a preference for the next launch to find.
     void Preset(std::string_view key, std::string_view value) const;
     void Preset(std::string_view key, int value) const;
+    // The profile starts with English chosen; without it, the launch opens the language chooser.
+    void ForgetLanguage() const;
     void Launch(const std::function<void(Options&)>& tweak = {});
     // Closes the game and launches it with the same options and profile.
     void Restart();

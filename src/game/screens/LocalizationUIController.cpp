@@ -8,6 +8,7 @@
 #include "game/screens/LocalizationId.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/ProgressbarManager.h"
+#include "game/screens/SettingManager.h"
 #include "platform/PreferenceStore.h"
 
 namespace tavolux {
@@ -68,6 +69,7 @@ LocalizationUIController::LocalizationUIController() {
     Relabel(Scene::instance->Root());
 
     if (!PreferenceStore::HasKey(LocalizationManager::PREFS_LANGUAGE)) {
+        SettingManager::instance->LanguagePanelOnOff(true);
         PreferenceStore::SetString(LocalizationManager::PREFS_LANGUAGE, GetLanguageFromPrefs());
     }
 }
@@ -103,6 +105,7 @@ void LocalizationUIController::SetLanguage(int index) {
 
 void LocalizationUIController::SetTextWithoutSceneLoad(bool isProgressTrueOrFalse) {
     Relabel(Scene::instance->Root());
+    SettingManager::instance->ShowLanguageName();
     if (isProgressTrueOrFalse) HideBusy();
 }
 

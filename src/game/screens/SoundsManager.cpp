@@ -1,6 +1,6 @@
 #include "game/screens/SoundsManager.h"
 
-#include "platform/PreferenceStore.h"
+#include "game/screens/SettingManager.h"
 
 namespace tavolux {
 namespace {
@@ -10,7 +10,7 @@ constexpr float kMatchMakingVolumeAtStart = 0.2F;
 }  // namespace
 
 void SoundsManager::SetAllSoundStatus() {
-    if (PreferenceStore::GetInt(kSoundPreference, 1) == 1) {
+    if (SettingManager::IsOn(SettingManager::PREF_SOUND)) {
         SetVolumes(1, kMatchMakingVolumeAtStart);
     } else {
         SoundOff();

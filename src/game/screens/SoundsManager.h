@@ -6,8 +6,6 @@
 
 namespace tavolux {
 
-inline constexpr std::string_view kSoundPreference = "Sound";
-
 class SoundsManager : public Singleton<SoundsManager> {
 public:
     SoundsManager() { SetAllSoundStatus(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/screens/ProgressbarManager.h"
+#include "game/screens/SettingManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/SplashScreenManager.h"
 #include "game/screens/UiManager.h"
@@ -15,14 +16,29 @@ struct BackRule {
     std::function<void()> act;
 };
 
+void LeaveSettings() {
+    SettingManager& settings = *SettingManager::instance;
+    if (settings.languageSelectionPanel.IsShown()) {
+        settings.LanguagePanelOnOff(false);
+    } else {
+        settings.SettingPanelOnOff(false);
+    }
+}
+
 // The first rule whose panel is shown, wherever it lies in the stack, takes the key.
 std::vector<BackRule> BackRules() {
-    return {};
+    return {
+        {SettingManager::instance->settingPanel, LeaveSettings},
+    };
 }
 
 // While one of these is shown, the key never simply closes the top popup.
 std::vector<Node> PanelsBarringGenericClose() {
-    return {UiManager::instance->messagePanel};
+    return {
+        UiManager::instance->messagePanel,
+        SettingManager::instance->settingPanel,
+        SettingManager::instance->languageSelectionPanel,
+    };
 }
 
 bool ClosesGenerically(const Node& top, const std::vector<BackRule>& rules) {

@@ -13,8 +13,6 @@ using testing::IsEmpty;
 
 class Shell : public GameTest {
 protected:
-    Shell() { Preset("Language", "English"); }
-
     void LaunchToMenu() {
         Launch();
         SkipSplash();

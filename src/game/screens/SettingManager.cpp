@@ -1,0 +1,111 @@
+#include "game/screens/SettingManager.h"
+
+#include <array>
+
+#include "game/screens/LocalizationUIController.h"
+#include "game/screens/SoundsManager.h"
+#include "game/screens/UiManager.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
+
+namespace tavolux {
+namespace {
+
+constexpr std::string_view kLoginPreference = "pref_login_logout";
+constexpr std::string_view kGoogleLogin = "GOOGLE";
+
+struct Switch {
+    std::string_view preference;
+    std::string_view path;
+};
+
+constexpr Switch kChatSwitch = {SettingManager::PREF_CHAT, "BG/Panel/Chat/Chat_Button"};
+constexpr Switch kSoundSwitch = {SettingManager::PREF_SOUND, "BG/Panel/Sound/Sound_Button"};
+constexpr Switch kVibrationSwitch = {SettingManager::PREF_VAIBRATION, "BG/Panel/Vibration/Vibration_Button"};
+constexpr std::array kSwitches = {kChatSwitch, kSoundSwitch, kVibrationSwitch};
+
+void DrawSwitch(const Node& button, bool on) {
+    button.Child("On").SetActive(on);
+    button.Child("Off").SetActive(!on);
+}
+
+// Stores the opposite of what the switch shows, and answers its new state.
+bool Flip(const Node& panel, const Switch& setting) {
+    const Node button = panel.Child(setting.path);
+    const bool on = !button.Child("On").IsShown();
+    PreferenceStore::SetInt(setting.preference, on ? 1 : 0);
+    DrawSwitch(button, on);
+    return on;
+}
+
+}  // namespace
+
+SettingManager::SettingManager() {
+    for (const Switch& setting : kSwitches) {
+        if (!PreferenceStore::HasKey(setting.preference)) PreferenceStore::SetInt(setting.preference, 1);
+    }
+
+    const auto open = [this] { SettingPanelOnOff(true); };
+    UiManager::instance->headerPanel.Child("BG/OBJ_HeaderParent/Settings_Button").OnTap(open);
+}
+
+bool SettingManager::IsOn(std::string_view preference) {
+    return PreferenceStore::GetInt(preference, 1) == 1;
+}
+
+void SettingManager::SettingPanelOnOff(bool flag) {
+    SoundsManager::UIButtonClickSound();
+    UiManager::instance->SetPopupOpen(settingPanel, flag);
+    if (!flag) return;
+
+    OnTap(settingPanel, {"BG/Close_Button", "EmptyBlack_Button"}, [this] { SettingPanelOnOff(false); });
+    OnTap(settingPanel, {"BG/Panel/Language/Language_Button", "BG/Panel/Language/Edit_Button"},
+          WithClick([this] { LanguagePanelOnOff(true); }));
+    settingPanel.Child(kSoundSwitch.path).OnTap(WithClick([this] { SoundOnOffButton(); }));
+    settingPanel.Child(kVibrationSwitch.path).OnTap(WithClick([this] { VibrateOnOffButton(); }));
+    settingPanel.Child(kChatSwitch.path).OnTap(WithClick([this] { ChatOnOffButton(); }));
+    CheckSettings();
+}
+
+void SettingManager::CheckSettings() const {
+    const bool inMatch = UiManager::instance->gamePlayBg.IsShown();
+    const bool offerSignIn = !inMatch && PreferenceStore::GetString(kLoginPreference) != kGoogleLogin;
+    const bool apple = Device::instance->platform == Platform::iphone;
+    settingPanel.Child("BG/Panel/GoogleLogin_Button").SetActive(offerSignIn && !apple);
+    settingPanel.Child("BG/Panel/AppleLogin_Button").SetActive(offerSignIn && apple);
+    settingPanel.Child("BG/Panel/DeleteAccount_Button").SetActive(!inMatch);
+    SetSound();
+    ShowLanguageName();
+}
+
+void SettingManager::SetSound() const {
+    for (const Switch& setting : kSwitches) {
+        DrawSwitch(settingPanel.Child(setting.path), IsOn(setting.preference));
+    }
+    if (!IsOn(PREF_SOUND)) SoundsManager::instance->SoundOff();
+}
+
+void SettingManager::ShowLanguageName() const {
+    // A hidden panel may not be built yet, and gets the name when it opens.
+    if (!settingPanel.IsShown()) return;
+    settingPanel.Child("BG/Panel/Language/Language_Button/TMP_Select_Language_Button")
+        .SetText(LocalizationUIController::SetSelectedLanguageInSetting());
+}
+
+void SettingManager::SoundOnOffButton() const {
+    if (Flip(settingPanel, kSoundSwitch)) {
+        SoundsManager::instance->SoundOn();
+    } else {
+        SoundsManager::instance->SoundOff();
+    }
+}
+
+void SettingManager::VibrateOnOffButton() const {
+    Flip(settingPanel, kVibrationSwitch);
+}
+
+void SettingManager::ChatOnOffButton() const {
+    Flip(settingPanel, kChatSwitch);
+}
+
+}  // namespace tavolux
