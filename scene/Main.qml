@@ -22,6 +22,11 @@ Item {
         MainMenu { objectName: "MainMenu_Screen"; anchors.fill: parent }
     }
 
+    LazyPanel { objectName: "Rules_Panel"; source: "screens/RulesPanel.qml" }
+    LazyPanel { objectName: "RoomInfo_Panel"; source: "screens/RoomInfoPanel.qml" }
+    LazyPanel { objectName: "Winner_Panel"; source: "screens/WinnerPanel.qml" }
+    LazyPanel { objectName: "Fireworks_Panel"; source: "screens/Fireworks.qml" }
+    LazyPanel { objectName: "Confetti_Panel"; source: "screens/Confetti.qml" }
     LazyPanel { objectName: "Setting_Panel"; source: "screens/SettingPanel.qml" }
     LazyPanel { objectName: "Language_Panel"; source: "screens/LanguagePanel.qml" }
     LazyPanel { objectName: "LoginChange_Panel"; source: "account/LoginChangePanel.qml" }

@@ -29,6 +29,7 @@ void LeaveSettings() {
 std::vector<BackRule> BackRules() {
     return {
         {SettingManager::instance->settingPanel, LeaveSettings},
+        {UiManager::instance->pnlRules, [] { UiManager::instance->RulesPanelOnOff(false); }},
     };
 }
 
@@ -36,6 +37,7 @@ std::vector<BackRule> BackRules() {
 std::vector<Node> PanelsBarringGenericClose() {
     return {
         UiManager::instance->messagePanel,
+        UiManager::instance->winnerPanel,
         SettingManager::instance->settingPanel,
         SettingManager::instance->languageSelectionPanel,
     };

@@ -14,6 +14,7 @@ constexpr double kPopInTime = 0.15;
 UiManager::UiManager() {
     SetLogEnabled(Device::IsDebugBuild());
     ResetUserHeaderData();
+    mainMenuScreen.Child("Rules_Button").OnTap([this] { RulesPanelOnOff(true); });
 }
 
 void UiManager::OpenPanel(const Node& panel) {

@@ -52,6 +52,22 @@ public:
     const Node messagePanel = Scene::Find("Message_Panel");
     const Node pnlCoustomToast = Scene::Find("PNL_CoustomToast");
 
+    // --- Results ---
+    // Never on the panel stack: only its Home button closes it.
+    void WinnerPanelOnOff(bool flag);
+    void RoomInfoPanelOnOff(bool flag);
+
+    const Node winnerPanel = Scene::Find("Winner_Panel");
+    // Its child "Roket" plays for as long as it is shown.
+    const Node firePartical = Scene::Find("Fireworks_Panel");
+    const Node startAnim = Scene::Find("Confetti_Panel");
+    const Node roomInfoPanel = Scene::Find("RoomInfo_Panel");
+
+    // --- Rules ---
+    void RulesPanelOnOff(bool flag);
+
+    const Node pnlRules = Scene::Find("Rules_Panel");
+
     // --- Headers ---
     // "999", "1.23k", "12.3M": how every amount is written where space is short.
     static std::string FormatPriceValue(std::int64_t number);
