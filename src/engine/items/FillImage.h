@@ -1,21 +1,15 @@
 #pragma once
 
-#include <QImage>
 #include <QPainterPath>
-#include <QQmlFile>
-#include <optional>
 
-#include "engine/items/SharpItem.h"
+#include "engine/items/PictureItem.h"
 
 namespace tavolux {
 
 // A picture of which only a part shows: a fraction of it, inside rounded corners.
-class FillImage : public tavolux::SharpItem {  // in full, or qmllint loses the base
+class FillImage : public tavolux::PictureItem {  // in full, or qmllint loses the base
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString art MEMBER art NOTIFY artChanged)
-    // Shown while `art` is empty, loading or broken.
-    Q_PROPERTY(QString placeholder MEMBER placeholder NOTIFY artChanged)
     Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY shapeChanged)
     Q_PROPERTY(Method method MEMBER method NOTIFY shapeChanged)
     Q_PROPERTY(qreal radius MEMBER radius NOTIFY shapeChanged)
@@ -30,24 +24,14 @@ public:
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
-    void artChanged();
     void shapeChanged();
 
-private Q_SLOTS:
-    void Invalidate();
-
 private:
-    void Load();
     QPainterPath FilledPart() const;
 
-    QString art;
-    QString placeholder;
     qreal fillAmount = 1;
     Method method = Horizontal;
     qreal radius = 0;
-    std::optional<QQmlFile> file;
-    std::optional<QQmlFile> placeholderFile;
-    QImage picture;  // decoded at the texture's size
 };
 
 }  // namespace tavolux

@@ -1,0 +1,30 @@
+#include "engine/items/DiceItem.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "engine/items/DiceRenderer.h"
+
+namespace tavolux {
+namespace {
+
+constexpr int kMinPixels = 4;
+// A larger die is stretched: casting all its rays would not fit in a frame.
+constexpr int kMaxPixels = 480;
+
+}  // namespace
+
+DiceItem::DiceItem(QQuickItem* parent) : PictureItem(parent) {
+    connect(this, &DiceItem::lookChanged, [this] { update(); });
+}
+
+void DiceItem::paint(QPainter* painter) {
+    const int pixels = std::clamp(textureSize().width(), kMinPixels, kMaxPixels);
+    // A texel for each pixel of a face, so that sampling neither blurs nor shimmers.
+    const QImage& atlas = Picture(kDiceAtlasGrid * (pixels / 2));
+    if (atlas.isNull()) return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(boundingRect(), RenderDie({atlas, orientation, roundness, dimming}, pixels));
+}
+
+}  // namespace tavolux

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QQuaternion>
+
+#include "engine/items/PictureItem.h"
+
+namespace tavolux {
+
+// A 3D die, half as wide as the item so that it has room to turn. Its picture holds the six faces in two
+// rows: 1 2 3 above 4 5 6.
+class DiceItem : public tavolux::PictureItem {  // in full, or qmllint loses the base
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuaternion orientation MEMBER orientation NOTIFY lookChanged)
+    // From nearly 0 for a sharp cube to 1 for a ball.
+    Q_PROPERTY(float roundness MEMBER roundness NOTIFY lookChanged)
+    // How much black lies over the die, from 0 to 1.
+    Q_PROPERTY(float dimming MEMBER dimming NOTIFY lookChanged)
+
+public:
+    explicit DiceItem(QQuickItem* parent = nullptr);
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void lookChanged();
+
+private:
+    QQuaternion orientation;
+    float roundness = 1;
+    float dimming = 0;
+};
+
+}  // namespace tavolux

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QQuaternion>
+
+namespace tavolux {
+
+// The columns and rows of faces in a die's texture.
+inline constexpr QSize kDiceAtlasGrid{3, 2};
+
+struct DieLook {
+    // Square faces, at least two texels wide.
+    QImage atlas;
+    QQuaternion orientation;
+    float roundness = 0;
+    float dimming = 0;
+};
+
+// Ray-casts a lit, rounded cube into a clear square picture twice as wide as the cube.
+QImage RenderDie(const DieLook& look, int pixels);
+
+}  // namespace tavolux
