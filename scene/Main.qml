@@ -19,6 +19,7 @@ Item {
         width: canvas.width
         height: canvas.height
 
+        GamePlayScreen { objectName: "GamePlay_Screen"; anchors.fill: parent; visible: false }
         MainMenu { objectName: "MainMenu_Screen"; anchors.fill: parent }
     }
 

@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "game/match/BoardSetUP.h"
+#include "game/match/GamePlayManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/LocalizationUIController.h"
 #include "game/screens/ProgressbarManager.h"
@@ -23,6 +25,8 @@ struct App::Managers {
     SingletonPersistanceClass soundsAndStack;
     ProgressbarManager progressbar;
     UiManager ui;
+    GamePlayManager match;
+    BoardSetUP boardSetUp;
     SplashScreenManager splash;
     SettingManager settings;
     LocalizationUIController language;

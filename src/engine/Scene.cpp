@@ -99,6 +99,9 @@ public:
 
     QQuickItem& Canvas() { return canvas; }
 
+    // From the canvas's centre.
+    QPointF lastPress;
+
 private:
     void resizeEvent(QResizeEvent* event) override {
         QQuickWindow::resizeEvent(event);
@@ -106,6 +109,10 @@ private:
     }
 
     bool event(QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+            const QPointF inWindow = static_cast<QPointerEvent*>(event)->point(0).scenePosition();
+            lastPress = canvas.mapFromScene(inWindow) - canvas.boundingRect().center();
+        }
         const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
         if (key == nullptr || key->key() != Qt::Key_Escape) return QQuickWindow::event(event);
         if (!key->isAutoRepeat() && Scene::instance->onBackKey) Scene::instance->onBackKey();
@@ -142,6 +149,10 @@ Scene::~Scene() {
 
 QQuickWindow& Scene::Window() const {
     return *stage;
+}
+
+Vec2 Scene::LastPress() const {
+    return {static_cast<float>(stage->lastPress.x()), static_cast<float>(-stage->lastPress.y())};
 }
 
 Node Scene::Instantiate(std::string_view type, std::string_view name, QQuickItem& parent) {

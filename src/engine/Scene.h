@@ -25,6 +25,8 @@ public:
     static Node Find(std::string_view path) { return instance->root.Child(path); }
     const Node& Root() const { return root; }
     QQuickWindow& Window() const;
+    // Where the pointer last went down, as a world position.
+    Vec2 LastPress() const;
 
     // Told of every template instance and lazily loaded panel, once its content exists.
     std::function<void(const Node&)> onNodeCreated;

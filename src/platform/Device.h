@@ -31,6 +31,9 @@ public:
     static NumberCulture Culture();
 
     void Quit() const { onQuit(); }
+    void Vibrate() const {
+        if (onVibrate) onVibrate();
+    }
 
     const Platform platform;
     const Vec2 screenSize;
@@ -38,6 +41,8 @@ public:
 
     // Ends the event loop, unless the driver has replaced it.
     std::function<void()> onQuit;
+    // A desktop has no motor; whoever can stand in for one listens here.
+    std::function<void()> onVibrate;
 };
 
 }  // namespace tavolux

@@ -8,6 +8,9 @@ namespace tavolux {
 namespace {
 
 constexpr std::string_view kToastText = "IMG_Bg/TMP_Coustom_Toast_Msg";
+constexpr std::string_view kCenterBanner = "Board_Parent/CanvasWorldSpace/CenterTextParentImage";
+constexpr std::string_view kCenterText = "TMP_GamePlay_Center_Info_Text";
+constexpr double kCenterTextTime = 2;
 
 }  // namespace
 
@@ -38,6 +41,21 @@ void UiManager::ShowCoustomToastMsg(std::string_view _strMessage, float _wait) {
 void UiManager::OffCoustomToastMsg() const {
     pnlCoustomToast.Hide();
     pnlCoustomToast.Child(kToastText).SetText("");
+}
+
+void UiManager::SetTextToBoards(std::string_view message) {
+    Log(message);
+    const Node banner = gamePlayScreen.Child(kCenterBanner);
+    banner.Show();
+    banner.Child(kCenterText).SetText(message);
+    centerTextCleaning.Stop();
+    centerTextCleaning = After(kCenterTextTime, [this] { CleanTextBoard(); });
+}
+
+void UiManager::CleanTextBoard() const {
+    const Node banner = gamePlayScreen.Child(kCenterBanner);
+    banner.Hide();
+    banner.Child(kCenterText).SetText("");
 }
 
 void UiManager::AllPanelFalse() const {

@@ -13,6 +13,7 @@ constexpr double kPopInTime = 0.15;
 
 UiManager::UiManager() {
     SetLogEnabled(Device::IsDebugBuild());
+    CleanTextBoard();
     ResetUserHeaderData();
     mainMenuScreen.Child("Rules_Button").OnTap([this] { RulesPanelOnOff(true); });
 }

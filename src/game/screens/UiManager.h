@@ -36,6 +36,7 @@ public:
 
     const Node mainMenuScreen = Scene::Find("SafeArea/MainMenu_Screen");
     const Node menuBg = Scene::Find("Menu_Bg");
+    const Node gamePlayScreen = Scene::Find("SafeArea/GamePlay_Screen");
     const Node gamePlayBg = Scene::Find("GamePlay_Bg");
     const Node loginChangePanel = Scene::Find("LoginChange_Panel");
 
@@ -46,6 +47,9 @@ public:
     // Replaces the toast that is showing.
     void ShowCoustomToastMsg(std::string_view _strMessage, float _wait);
     void OffCoustomToastMsg() const;
+    // A line in the board's centre, for two seconds.
+    void SetTextToBoards(std::string_view message);
+    void CleanTextBoard() const;
     // Empties the panel stack and hides what it held, except the message panel.
     void AllPanelFalse() const;
 
@@ -74,9 +78,13 @@ public:
     void ResetUserHeaderData() const;
 
     const Node headerPanel = mainMenuScreen.Child("Header_Panel");
+    const Node gamePlayHeaderPanel = gamePlayScreen.Child("Game_Play_Canvas/UpperPanel");
+    void OpenRemovePlayerPanel(bool flag, int _playerId);
+    void BoostSpriteSet();
 
 private:
     Task storeCoustionTostCoroutine;
+    Task centerTextCleaning;
 };
 
 }  // namespace tavolux

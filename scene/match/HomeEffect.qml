@@ -1,0 +1,4 @@
+import QtQuick
+import Tavolux
+
+Item { property int colorId }

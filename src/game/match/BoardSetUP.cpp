@@ -1,0 +1,106 @@
+#include "game/match/BoardSetUP.h"
+
+#include "game/match/GamePlayManager.h"
+#include "game/screens/ScreenAdaption.h"
+#include "game/screens/StackManager.h"
+#include "game/screens/UiManager.h"
+#include "platform/PreferenceStore.h"
+
+namespace tavolux {
+namespace {
+
+GamePlayManager& Match() {
+    return *GamePlayManager::instance;
+}
+
+// Two players sit opposite each other and take opposite colours.
+int SpacingOf(int playerCount) {
+    return playerCount == 2 ? 2 : 1;
+}
+
+}  // namespace
+
+BoardSetUP::BoardSetUP() : BoardObject(Match().objBoardParent.Child("Board")) {
+    ScreenAdaption::Fit(Match().objBoardParent);
+    GlobalCheck();
+}
+
+void BoardSetUP::SetPlayerColorInBoardSetUp(int colorNumber) {
+    playerTokenColorValue = colorNumber >= 0 && colorNumber < kSeatCount ? colorNumber : 0;
+    PreferenceStore::SetInt(PREF_COLOR_ID, playerTokenColorValue);
+}
+
+void BoardSetUP::ResetBoard() {
+    totalOfPlayerCountInBoardToPlayGame = 0;
+    playerTokenColorValue = 0;
+    PreferenceStore::DeleteKey(PREF_COLOR_ID);
+}
+
+void BoardSetUP::SetTempMapping(int playerIndex) {
+    auto& boardSeats = tempMappingArray.emplace();
+    for (int serverSeat = 0; serverSeat < kSeatCount; ++serverSeat) {
+        boardSeats[serverSeat] = (serverSeat - playerIndex + kSeatCount) % kSeatCount;
+    }
+}
+
+int BoardSetUP::GetPlayerLocalId(int playerServerPosition) const {
+    return tempMappingArray ? tempMappingArray->at(playerServerPosition) : 0;
+}
+
+void BoardSetUP::OfflineGamePlaySetUp() {
+    SetTempMapping(0);
+    InitializePlayerOnBoard(totalOfPlayerCountInBoardToPlayGame);
+}
+
+void BoardSetUP::InitializePlayerOnBoard(int playerSize) {
+    BoardObject.Set("colorId", playerTokenColorValue);
+    playerNameCounter = 0;
+    for (int index = 0; index < playerSize; ++index) {
+        PlayerController& seat = Match().Seat(GetPlayerLocalId(index * SpacingOf(playerSize)));
+        SetMember(Match().playPlayerOnBoard, &seat, true);
+        seat.playingStatus = PlayingStatus::isPlaying;
+        seat.root.Show();
+        SeatOfflinePlayer(seat);
+    }
+    HandOutColors();
+    Match().TurnManager(kNone, true);
+    StackManager::instance->stack.clear();
+}
+
+void BoardSetUP::GlobalCheck() {
+    for (int square = 0; square < kSquareCount; ++square) {
+        const Node marker = Match().tilesWallHighLighter.Spawn(
+            "WallMarker", "BoardHighlighter_" + std::to_string(square) + "_Clone");
+        marker.Hide();
+        marker.Set("vertical", GlobalPositions::isRowOrColumn[square] != 0);
+        marker.SetPosition(GlobalPositions::globalPositionsList[square]);
+    }
+}
+
+void BoardSetUP::SeatOfflinePlayer(PlayerController& seat) {
+    const std::string name = "Player " + std::to_string(++playerNameCounter);
+    seat.SetName(name, name);
+    seat.SetMaterialTextureForDice("", "SQUARE");
+    if (UiManager::instance->myOflineType == OflineType::local) {
+        seat.profileButton.OnTap(
+            [id = seat.playerId] { UiManager::instance->OpenRemovePlayerPanel(true, id); });
+    }
+}
+
+// Every seat takes the colour of the nest it sits at.
+void BoardSetUP::HandOutColors() const {
+    for (PlayerController* seat : Match().playPlayerOnBoard) {
+        seat->playerColorNumber = (playerTokenColorValue + seat->playerId) % kSeatCount;
+        seat->myColorName = playerColorName[seat->playerColorNumber];
+        seat->root.Set("colorId", seat->playerColorNumber);
+        TokenInitialize(*seat);
+    }
+}
+
+void BoardSetUP::TokenInitialize(PlayerController& seat) {
+    for (int tokenId = 0; tokenId < kTokensPerSeat; ++tokenId) {
+        seat.myTokenList.emplace_back(seat.myTokenTransform, seat.playerId, tokenId, seat.playerColorNumber);
+    }
+}
+
+}  // namespace tavolux

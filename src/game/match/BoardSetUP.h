@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/Singleton.h"
+#include "game/match/PlayerController.h"
+
+namespace tavolux {
+
+// Seats the players of a match. The device's player always sits at board seat 0, whatever his server seat.
+class BoardSetUP : public Singleton<BoardSetUP> {
+public:
+    static constexpr std::string_view PREF_COLOR_ID = "colorId";
+    // By colour id.
+    static constexpr std::array<std::string_view, kSeatCount> playerColorName = {"Red", "Green", "Yellow",
+                                                                                 "Blue"};
+
+    BoardSetUP();
+
+    // --- The coming match ---
+    void SetPlayerSizeInBoardSetUp(int playerSize) { totalOfPlayerCountInBoardToPlayGame = playerSize; }
+    void SetPlayerColorInBoardSetUp(int colorNumber);
+    void ResetBoard();
+
+    // 0 while nothing is selected.
+    int totalOfPlayerCountInBoardToPlayGame = 0;
+    int playerTokenColorValue = 0;
+
+    // --- Server seats and board seats ---
+    void SetTempMapping(int playerIndex);
+    int GetPlayerLocalId(int playerServerPosition) const;
+
+    // The board seat of each server seat.
+    std::optional<std::array<int, kSeatCount>> tempMappingArray;
+
+    // --- Seating ---
+    void OfflineGamePlaySetUp();
+    void InitializePlayerOnBoard(int playerSize);
+
+    const Node BoardObject;
+
+private:
+    static void GlobalCheck();
+    void SeatOfflinePlayer(PlayerController& seat);
+    void HandOutColors() const;
+    static void TokenInitialize(PlayerController& seat);
+
+    int playerNameCounter = 0;
+};
+
+}  // namespace tavolux

@@ -1,0 +1,131 @@
+#include "game/match/GamePlayManager.h"
+
+#include "game/screens/LocalizationManager.h"
+#include "game/screens/SoundsManager.h"
+#include "game/screens/UiManager.h"
+
+namespace tavolux {
+namespace {
+
+constexpr double kFlightToNestTime = 0.5;
+constexpr double kHomeEffectTime = 1.5;
+
+StoreShanishModeToken RecordOf(const TokenController& token) {
+    return {token.myPlayerId, token.tokenId};
+}
+
+}  // namespace
+
+void GamePlayManager::KickOutOpponentToken(int square, int playerId) {
+    TokenController* victim = ChooseVictim(square, playerId);
+    if (victim == nullptr) return;
+
+    SendToNest(*victim);
+    GrantReward(kCaptureReward);
+    UiManager::instance->SetTextToBoards(Seat(playerId).myColorName +
+                                         Localized("STR_MSG_Get_20_Reward_Move_For_Capturing") +
+                                         Seat(victim->myPlayerId).myColorName + Localized("STR_MSG_S_Token"));
+}
+
+TokenController* GamePlayManager::ChooseVictim(int square, int playerId) const {
+    // A Spanish safe square protects everybody, except from a player who enters into a wall on his own start.
+    const bool entersIntoWall =
+        square == Seat(playerId).myGlobalStartPos && Contains(blockagePositionList, square);
+    if (IsSpanish() && GlobalPositions::IsSafe(square) && !entersIntoWall) return nullptr;
+
+    std::vector<TokenController*> opponents = TokensOn(square);
+    std::erase_if(opponents, [&](const auto* token) { return token->myPlayerId == playerId; });
+    if (opponents.empty()) return nullptr;
+    const auto lastToArrive = std::ranges::find_if(opponents, [&](const auto* token) {
+        return Contains(shanishModeTokensStoreForKickOutInSpecialPosition, RecordOf(*token));
+    });
+    return lastToArrive != opponents.end() ? *lastToArrive : opponents.front();
+}
+
+void GamePlayManager::SendToNest(TokenController& token) {
+    SoundsManager::TokenKillSound();
+    LeaveSquare(token, START_POSITION);
+    TweenMove(token.root, token.BoardPoint(), kFlightToNestTime).SetEase(Ease::outBounce);
+}
+
+void GamePlayManager::BuildWall(int playerId, int tokenId, int square) {
+    const bool stoodBefore = Contains(blockagePositionList, square);
+    UpdateWall(square);
+    if (stoodBefore || !Contains(blockagePositionList, square)) return;
+
+    if (IsSpanish() && Contains(GlobalPositions::specialPositionIndex, square) &&
+        square != Seat(playerId).myGlobalStartPos) {
+        shanishModeTokensStoreForKickOutInSpecialPosition.push_back({playerId, tokenId});
+    }
+    const auto tokens = TokensOn(square);
+    const std::string& first = Seat(tokens.front()->myPlayerId).myColorName;
+    const std::string& second = Seat(tokens.back()->myPlayerId).myColorName;
+    UiManager::instance->SetTextToBoards((first == second ? first : first + " And " + second) +
+                                         Localized("STR_MSG_S_Create_Blockade"));
+}
+
+// Called once the leaving token's position has changed.
+void GamePlayManager::RemoveWallPosition(int square) {
+    for (const TokenController* token : TokensOn(square)) {
+        RemoveOne(shanishModeTokensStoreForKickOutInSpecialPosition, RecordOf(*token));
+    }
+    UpdateWall(square);
+}
+
+// The only writer of the wall lists and markers, so that they always say what the positions imply.
+void GamePlayManager::UpdateWall(int square) {
+    const auto tokens = TokensOn(square);
+    const bool shared = tokens.size() >= 2 && !tokens.front()->IsAtHome();
+    if (!IsOnTrack(square)) return SetMember(NotBolckagePositionList, square, shared);
+
+    if (shared != Contains(blockagePositionList, square))
+        tilesWallHighLighter.Child(square).SetActive(shared);
+    SetMember(blockagePositionList, square, shared);
+    for (PlayerController* seat : playPlayerOnBoard) {
+        const bool takesPart = std::ranges::count(tokens, seat->playerId, &TokenController::myPlayerId) > 0;
+        SetMember(seat->myBlockedPosition, square, shared && takesPart);
+    }
+}
+
+void GamePlayManager::PlayerAllTokenPutHomeAndCheckWin(int playerId, int tokenId) {
+    SoundsManager::ForkParticalSound();
+    const Node effect = objBoardParent.Child("Effects").Spawn("HomeEffect", "Forkpartical");
+    effect.Set("colorId", Seat(playerId).playerColorNumber);
+    effect.SetPosition({});
+    After(kHomeEffectTime, [effect] { effect.Destroy(); });
+
+    PutAtHome(GetTokenOnPlayer(playerId, tokenId));
+    if (Seat(playerId).isWin) return;
+    Announce(playerId, "STR_MSG_Get_10_Reward_move_Because_A_Token_Reached_Home");
+    GrantReward(kHomeReward);
+}
+
+void GamePlayManager::PutAtHome(const TokenController& token) {
+    PlayerController& seat = Seat(token.myPlayerId);
+    token.SetPose(seat.playerTokenLastPosition[token.tokenId], TokenController::kHomeScale);
+    if (seat.CheckIsAllTokenAtHome()) seat.isWin = true;
+}
+
+void GamePlayManager::GrantReward(int value) {
+    diceStoreInList.insert(diceStoreInList.begin(), value);
+}
+
+void GamePlayManager::SkipTurnAndHigherTokenPutHome(int playerId) {
+    if (TokenController& token = GetTokenOnPlayer(playerId, GetHigherToken(playerId));
+        token.IsOutOfNest() && !token.IsAtHome()) {
+        SendToNest(token);
+        Announce(playerId, "STR_MSG_Punished_For_3_Time_Double_Dice_Then_Token_Put_The_Nest");
+    }
+    isTurnRepeat = false;
+    PassTurn(playerId);
+}
+
+int GamePlayManager::GetHigherToken(int playerId) const {
+    // A token at home is out of the penalty's reach.
+    const auto exposure = [](const TokenController& token) {
+        return token.IsAtHome() ? START_POSITION - 1 : token.tokenLocalPosition;
+    };
+    return std::ranges::max_element(Seat(playerId).myTokenList, {}, exposure)->tokenId;
+}
+
+}  // namespace tavolux

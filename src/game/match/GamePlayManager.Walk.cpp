@@ -1,0 +1,87 @@
+#include "game/match/GamePlayManager.h"
+
+#include "game/screens/SoundsManager.h"
+
+namespace tavolux {
+namespace {
+
+constexpr double kStepTime = 0.13;
+constexpr double kPauseBetweenValues = 0.2;
+
+}  // namespace
+
+void GamePlayManager::FindTokenReachPosition(int playerIndex, int tokenId, int value, bool animate) {
+    if (IsReward(value)) Seat(playerIndex).BonusSpriteSet(true, value == kCaptureReward ? 1 : 0);
+    const int start = GetTokenOnPlayer(playerIndex, tokenId).tokenLocalPosition;
+    walk.Start(TokenMoveOnPath(playerIndex, tokenId, start, start + value, animate));
+}
+
+Routine GamePlayManager::TokenMoveOnPath(int playerIndex, int tokenId, int start, int target, bool animate) {
+    const PlayerController& seat = Seat(playerIndex);
+    TokenController& token = GetTokenOnPlayer(playerIndex, tokenId);
+
+    TokenAnimChipRotationDisable(playerIndex);
+    CleanTextOnToken(playerIndex);
+    DisableChoiceDicePanel();
+    LeaveSquare(token, target);
+    token.MovienLayerSetOnToken();
+
+    for (int position = start + 1; animate && position <= target; ++position) {
+        walk.TweenMove(token.root, GlobalPositions::globalPositionsList[seat.myGlobalPath[position]],
+                       kStepTime);
+        SoundsManager::TokenMoveSound();
+        co_await Seconds(kStepTime);
+    }
+    Arrive(token);
+    seat.BonusSpriteSet(false, 0);
+
+    if (!diceStoreInList.empty()) co_await Seconds(kPauseBetweenValues);
+    if (diceStoreInList.empty() || seat.isWin) {
+        PassTurn(playerIndex);
+    } else {
+        PerfomeDiceOnToken(playerIndex);
+    }
+}
+
+void GamePlayManager::LeaveSquare(TokenController& token, int newPosition) {
+    const int square = token.tokenGlobalPosition;
+    // It may still be flying back from a capture.
+    CancelTweens(token.root);
+    token.SetPose({}, TokenController::kFullScale);
+    token.SetLocalPosition(newPosition);
+    if (square == START_POSITION) return;
+
+    RemoveOne(shanishModeTokensStoreForKickOutInSpecialPosition, {token.myPlayerId, token.tokenId});
+    RemoveWallPosition(square);
+    SetManyTokenInSamePosition(square);
+}
+
+void GamePlayManager::Arrive(TokenController& token) {
+    token.root.SetPosition(token.BoardPoint());
+    LayerResetOnAllToken();
+    if (token.IsAtHome()) return PlayerAllTokenPutHomeAndCheckWin(token.myPlayerId, token.tokenId);
+
+    KickOutOpponentToken(token.tokenGlobalPosition, token.myPlayerId);
+    BuildWall(token.myPlayerId, token.tokenId, token.tokenGlobalPosition);
+    SetManyTokenInSamePosition(token.tokenGlobalPosition);
+}
+
+void GamePlayManager::SetTokenOnPosition(int playerId, int tokenId, int endLocalPosition) {
+    TokenController& token = GetTokenOnPlayer(playerId, tokenId);
+    LeaveSquare(token, endLocalPosition);
+    token.root.SetPosition(token.BoardPoint());
+    if (token.IsAtHome()) {
+        PutAtHome(token);
+    } else if (token.IsOutOfNest()) {
+        BuildWall(playerId, tokenId, token.tokenGlobalPosition);
+        SetManyTokenInSamePosition(token.tokenGlobalPosition);
+    }
+}
+
+void GamePlayManager::LayerResetOnAllToken() const {
+    for (const PlayerController* seat : playPlayerOnBoard) {
+        for (const TokenController& token : seat->myTokenList) token.NormalLayerSetOnToken();
+    }
+}
+
+}  // namespace tavolux

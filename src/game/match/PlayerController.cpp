@@ -1,0 +1,90 @@
+#include "game/match/PlayerController.h"
+
+#include <algorithm>
+
+namespace tavolux {
+namespace {
+
+constexpr std::array kRingOffsetsBySeat = {
+    &GlobalPositions::tokenRingPositionOne, &GlobalPositions::tokenRingPositionPlayerTwo,
+    &GlobalPositions::tokenRingPositionPlayerThree, &GlobalPositions::tokenRingPositionPlayerFour};
+constexpr std::array kBadgeRewards = {kHomeReward, kCaptureReward};
+
+}  // namespace
+
+PlayerController::PlayerController(const Node& board, int id)
+    : playerId(id),
+      myRingPositionArray(*kRingOffsetsBySeat.at(id)),
+      root(board.Child("Player_" + std::to_string(id))) {
+    ResetPlayerData();
+    PlayerProfileReset();
+}
+
+bool PlayerController::CheckIsAllTokenAtHome() const {
+    return std::ranges::all_of(myTokenList, &TokenController::IsAtHome);
+}
+
+void PlayerController::ResetPlayerData() {
+    isWin = isLeft = isTurn = false;
+    playingStatus = PlayingStatus::isNun;
+    myBlockedPosition.clear();
+    myTokenList.clear();
+
+    dice.StopDiceCoroutine();
+    dice.DiceSpriteSetForGameReset();
+    DiceColliderTrueFalse(false);
+    myDice.Hide();
+    offlineName.SetText("");
+    offlineName.Hide();
+    profileButton.OnTap({});
+    winImage.Hide();
+    imgBonus.Hide();
+    TurnArrowTrueFalse(false);
+}
+
+void PlayerController::SetName(std::string_view playerRealName, std::string_view plaseholderName) {
+    playerName = playerRealName.empty() ? plaseholderName : playerRealName;
+    offlineName.SetText(playerName);
+    offlineName.Show();
+}
+
+void PlayerController::SetMaterialTextureForDice(std::string_view url, std::string_view modelType) {
+    dice.SetSkin(url, modelType);
+}
+
+void PlayerController::TurnArrowTrueFalse(bool flag) const {
+    turnArrow.SetActive(flag);
+}
+
+void PlayerController::DiceTrueFalse(bool flag) {
+    dice.DiceScaleReset();
+    myDice.SetActive(flag);
+}
+
+void PlayerController::WinImageTrueFalse(bool flag) const {
+    winImage.SetActive(flag);
+    ShowTag(flag, false);
+}
+
+void PlayerController::LeftImageTrueFalse(bool flag) const {
+    leftImage.SetActive(flag);
+    ShowTag(false, flag);
+}
+
+void PlayerController::BonusSpriteSet(bool flag, int number) const {
+    if (flag) imgBonus.Set("steps", kBadgeRewards.at(number));
+    imgBonus.SetActive(flag);
+}
+
+void PlayerController::PlayerProfileReset() const {
+    profileButton.Child("ProfileRawImage").SetImage("");
+    LeftImageTrueFalse(false);
+}
+
+void PlayerController::ShowTag(bool win, bool left) const {
+    imgProfileWinLeftTag.SetActive(win || left);
+    imgProfileWinLeftTag.Child("TMP_Heading_GamePlay_Player_ImageTagWin").SetActive(win);
+    imgProfileWinLeftTag.Child("TMP_Heading_GamePlay_Player_ImageTagLeft").SetActive(left);
+}
+
+}  // namespace tavolux

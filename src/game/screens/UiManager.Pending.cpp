@@ -1,0 +1,11 @@
+#include "game/screens/UiManager.h"
+
+namespace tavolux {
+
+void UiManager::WinnerPanelOnOff(bool) {}
+
+void UiManager::OpenRemovePlayerPanel(bool, int) {}
+
+void UiManager::BoostSpriteSet() {}
+
+}  // namespace tavolux
