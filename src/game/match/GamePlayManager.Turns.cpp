@@ -1,16 +1,15 @@
 #include "game/match/GamePlayManager.h"
 
+#include "game/screens/SettingManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/UiManager.h"
 #include "platform/Device.h"
-#include "platform/PreferenceStore.h"
 
 namespace tavolux {
 namespace {
 
 constexpr double kComputerThinkTime = 1;
 constexpr double kPauseBeforeWinnerPanel = 0.5;
-constexpr std::string_view kVibratePreference = "Vibrate";
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void GamePlayManager::TurnManager(int playerId, bool isSoundPlay) {
     TurnArrowTrue(playerId);
     DiceColliderTrue(playerId);
     DiceTrueAndAlphIncrease(playerId);
-    if (!Seat(playerId).IsFinished() && PreferenceStore::GetInt(kVibratePreference, 1) == 1) {
+    if (!Seat(playerId).IsFinished() && SettingManager::IsOn(SettingManager::PREF_VAIBRATION)) {
         Device::instance->Vibrate();
     }
     Start(CheckGameOver(playerId));

@@ -47,6 +47,7 @@ SettingManager::SettingManager() {
 
     const auto open = [this] { SettingPanelOnOff(true); };
     UiManager::instance->headerPanel.Child("BG/OBJ_HeaderParent/Settings_Button").OnTap(open);
+    UiManager::instance->gamePlayScreen.Child("Game_Play_Canvas/SettingButton").OnTap(open);
 }
 
 bool SettingManager::IsOn(std::string_view preference) {
@@ -68,7 +69,7 @@ void SettingManager::SettingPanelOnOff(bool flag) {
 }
 
 void SettingManager::CheckSettings() const {
-    const bool inMatch = UiManager::instance->gamePlayBg.IsShown();
+    const bool inMatch = UiManager::instance->gamePlayScreen.IsShown();
     const bool offerSignIn = !inMatch && PreferenceStore::GetString(kLoginPreference) != kGoogleLogin;
     const bool apple = Device::instance->platform == Platform::iphone;
     settingPanel.Child("BG/Panel/GoogleLogin_Button").SetActive(offerSignIn && !apple);

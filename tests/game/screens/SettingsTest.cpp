@@ -92,7 +92,8 @@ TEST_F(Settings, AccountButtonsFollowTheLoginThePlatformAndTheScreen) {
     PreferenceStore::SetString("pref_login_logout", "GUEST");
     Back();
     UiManager::instance->OpenMenuMenu(false);
-    SettingManager::instance->SettingPanelOnOff(true);
+    UiManager::instance->gamePlayScreen.Show();
+    Tap("Game_Play_Canvas/SettingButton");
     EXPECT_THAT(Stack(), ElementsAre("Setting_Panel"));
     EXPECT_THAT(AccountButtons(), IsEmpty());
 }
