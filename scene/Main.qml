@@ -19,7 +19,7 @@ Item {
         width: canvas.width
         height: canvas.height
 
-        GamePlayScreen { objectName: "GamePlay_Screen"; anchors.fill: parent; visible: false }
+        GamePlayScreen { objectName: "GamePlay_Screen"; anchors.fill: parent; canvasHeight: canvas.height }
         MainMenu { objectName: "MainMenu_Screen"; anchors.fill: parent }
     }
 

@@ -43,6 +43,7 @@ QtObject {
     readonly property real rowHeight: 68
     readonly property real popupWidth: 420
     readonly property real contentWidth: 444
+    readonly property real boardUnit: 85
 
     readonly property int textTiny: 13
     readonly property int textSmall: 16
@@ -53,6 +54,7 @@ QtObject {
     readonly property real dimmedOpacity: 0.55
     readonly property real pressedScale: 0.95
     readonly property int quick: 80
+    readonly property int bob: 350
 
     readonly property string latinFamily: "Nunito"
     readonly property string arabicFamily: "Noto Sans Arabic"

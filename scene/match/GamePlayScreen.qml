@@ -1,45 +1,74 @@
 import QtQuick
 import Tavolux
 
+// The table: the board with its seats, between a header and a row of buttons.
 Item {
+    id: screen
+
+    property real canvasHeight
+
+    visible: false
+
     Item {
-        objectName: "Board_Parent"
-        property real unit: 85
         anchors.centerIn: parent
-        Item { objectName: "Board"; property int colorId }
-        Item { objectName: "Tiles" }
-        Seat { objectName: "Player_0" }
-        Seat { objectName: "Player_1" }
-        Seat { objectName: "Player_2" }
-        Seat { objectName: "Player_3" }
-        Item { objectName: "Effects" }
+        scale: screen.canvasHeight / 854
+
         Item {
-            objectName: "CanvasWorldSpace"
-            property real unit: 1
-            z: 200
-            Item { objectName: "CenterTextParentImage"; Label { objectName: "TMP_GamePlay_Center_Info_Text" } }
+            property real unit: Theme.boardUnit
+
+            objectName: "Board_Parent"
+
+            Board { objectName: "Board"; anchors.centerIn: parent }
+            Item { objectName: "Tiles" }
+            Seat { objectName: "Player_0"; corner: 0 }
+            Seat { objectName: "Player_1"; corner: 1 }
+            Seat { objectName: "Player_2"; corner: 2 }
+            Seat { objectName: "Player_3"; corner: 3 }
+            // Game code raises a seat as far as z 200.
+            Item { objectName: "Effects"; z: 201 }
             Item {
-                objectName: "DiceOption"
-                property int colorId
-                TapArea { objectName: "Btn_OffPanel"; x: -240; y: -300; width: 480; height: 600 }
-                Item {
-                    objectName: "Panel"; width: 124; height: 60
-                    Item { objectName: "Arrow" }
-                    Button { objectName: "Dice_One"; width: 60; label.objectName: "Text" }
-                    Button { objectName: "Dice_Two"; x: 64; width: 60; label.objectName: "Text" }
-                }
+                property real unit: 1
+
+                objectName: "CanvasWorldSpace"
+                z: 202
+
+                BoardBanner { objectName: "CenterTextParentImage"; anchors.centerIn: parent }
+                DiceOption { objectName: "DiceOption" }
             }
         }
     }
     Item {
         objectName: "Game_Play_Canvas"
-        Item {
-            objectName: "UpperPanel"
-            IconButton { objectName: "Menu_Button" }
-            IconButton { objectName: "InfoButton"; x: 60 }
+        anchors.fill: parent
+
+        MatchHeader { objectName: "UpperPanel"; width: parent.width }
+        Bar { id: dock; anchors.bottom: parent.bottom; width: parent.width; height: 62; atTop: false }
+        IconButton {
+            objectName: "SettingButton"
+            anchors { left: dock.left; leftMargin: Theme.gap; verticalCenter: title.verticalCenter }
+            tone: Theme.blue
+            icon: "icons/settings.svg"
         }
-        IconButton { objectName: "SettingButton"; x: 120 }
-        IconButton { objectName: "Booster_Button"; x: 180 }
-        Item { objectName: "TitalImage"; Label { objectName: "Text" } }
+        Well {
+            id: title
+
+            objectName: "TitalImage"
+            anchors { centerIn: dock; verticalCenterOffset: Theme.rim }
+            width: 164
+            height: 38
+            radius: height / 2
+
+            Label {
+                objectName: "Text"
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                color: Theme.gold.light
+            }
+        }
+        IconButton {
+            objectName: "Booster_Button"
+            anchors { right: dock.right; rightMargin: Theme.gap; verticalCenter: title.verticalCenter }
+            tone: Theme.pink
+            icon: "icons/bolt.svg"
+        }
     }
 }

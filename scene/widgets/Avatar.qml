@@ -8,6 +8,7 @@ ButtonClickAnimation {
     property Tone tone: Theme.gold
     property real radius: width / 2
     property alias art: picture.art
+    property string frameName: "ProfileBackImage"
     readonly property real ring: Math.max(3, Math.round(width / 14))
 
     objectName: "ProfileParent"
@@ -17,7 +18,7 @@ ButtonClickAnimation {
 
     SoftShadow { radius: avatar.radius; spread: avatar.ring }
     Plate {
-        objectName: "ProfileBackImage"
+        objectName: avatar.frameName
         anchors.fill: parent
         radius: avatar.radius
         color: avatar.tone.light

@@ -7,6 +7,8 @@ Item {
 
     property bool interactable: true
     property bool tappable: true
+    // Narrows the area to the points that its `contains(point)` accepts.
+    property alias mask: pointer.containmentMask
     readonly property bool pressed: interactable && pointer.containsPress
 
     signal clicked
