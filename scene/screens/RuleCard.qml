@@ -51,8 +51,8 @@ Slab {
             id: diagram
 
             anchors.centerIn: parent
-            width: table.width - Theme.gap
-            height: Math.round(width * 128 / 340)
+            width: 340
+            height: 128
             mirror: card.mirrored
         }
     }

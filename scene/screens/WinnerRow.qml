@@ -82,7 +82,8 @@ Item {
                 objectName: "TMP_NewWinner_Popup_Username"
                 anchors { left: avatar.right; right: coins.left; margins: Theme.gap }
                 anchors.rightMargin: Theme.gap + (coin.visible ? coin.width : 0)
-                height: parent.height
+                anchors.verticalCenter: parent.verticalCenter
+                height: size + Theme.gap
                 size: row.champion ? Theme.textTitle : Theme.textLarge
                 alignment: Qt.AlignLeft
                 outline: row.tone.edge
