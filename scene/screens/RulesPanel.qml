@@ -33,7 +33,7 @@ Popup {
                 RuleCard { topic: "Move"; art: "rules/move.svg" }
                 RuleCard { topic: "Capture"; art: "rules/capture.svg"; reward: 20 }
                 RuleCard { topic: "Safe"; art: "rules/safe.svg" }
-                RuleCard { topic: "Blockade"; art: "rules/blockade.svg" }
+                RuleCard { topic: "Wall"; art: "rules/wall.svg" }
                 RuleCard { topic: "Double"; art: "rules/double.svg" }
                 RuleCard { topic: "Penalty"; art: "rules/penalty.svg" }
                 RuleCard { topic: "Home"; art: "rules/home.svg"; reward: 10 }

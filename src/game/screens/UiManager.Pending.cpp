@@ -2,8 +2,6 @@
 
 namespace tavolux {
 
-void UiManager::WinnerPanelOnOff(bool) {}
-
 void UiManager::OpenRemovePlayerPanel(bool, int) {}
 
 void UiManager::BoostSpriteSet() {}

@@ -16,6 +16,7 @@ UiManager::UiManager() {
     CleanTextBoard();
     ResetUserHeaderData();
     mainMenuScreen.Child("Rules_Button").OnTap([this] { RulesPanelOnOff(true); });
+    gamePlayHeaderPanel.Child("InfoButton").OnTap([this] { RoomInfoPanelOnOff(true); });
 }
 
 void UiManager::OpenPanel(const Node& panel) {

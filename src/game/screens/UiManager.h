@@ -59,6 +59,8 @@ public:
     // --- Results ---
     // Never on the panel stack: only its Home button closes it.
     void WinnerPanelOnOff(bool flag);
+    void ReSetWinnerPopUp() const;
+    void SetOfflineWinnerPopUp() const;
     void RoomInfoPanelOnOff(bool flag);
 
     const Node winnerPanel = Scene::Find("Winner_Panel");
