@@ -6,7 +6,7 @@
 
 namespace tavolux {
 
-// Counts the pips on the face that a plain `Die` shows in a screenshot, at one pixel per unit.
+// Counts the pips on the face that a plain `Die` shows in a screenshot.
 int CountPips(const QImage& screen, const Node& die);
 
 }  // namespace tavolux

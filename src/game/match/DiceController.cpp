@@ -1,25 +1,154 @@
 #include "game/match/DiceController.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "engine/Random.h"
 #include "game/match/GamePlayManager.h"
+#include "game/screens/SoundsManager.h"
+#include "game/screens/StackManager.h"
+#include "game/screens/UiManager.h"
 
 namespace tavolux {
+namespace {
 
-DiceController::DiceController(Node dice, int playerId) : myPlayerId(playerId) {
-    dice.OnTap([this, dice] {
-        dice.SetTappable(false);
-        GamePlayManager::instance->TurnArrowFalse();
-        DiceRollAnimation();
-    });
+// Each die's distance from the middle, in board units.
+constexpr float kRestX = 0.32F;
+constexpr float kRollingX = 0.44F;
+constexpr double kSlideTime = 0.15;
+
+constexpr Seconds kReadingTime{0.2};
+constexpr float kPlayedAlpha = 0.5F;
+constexpr Roll kResetFaces = {5, 5};
+constexpr int kLowestHighFace = 4;
+
+struct Model {
+    std::string_view type;
+    std::string_view group;
+    std::string_view first;
+    std::string_view second;
+};
+
+constexpr auto kModels = std::to_array<Model>({
+    {"SQUARE", "SquareDice", "3d_Dice_Square1", "3d_Dice_Square2"},
+    {"ROUND", "RoundDice", "3d_Dice_Round1", "3d_Dice_Round2"},
+    {"EXTROUND", "RoundDice", "3d_Dice_Round1", "3d_Dice_Round2"},
+});
+
+Roll Draw(BoosterType booster) {
+    const int low = booster == BoosterType::high ? kLowestHighFace : 1;
+    const int end = booster == BoosterType::low ? kLowestHighFace : DiceModel::kFaces + 1;
+    return {Random::Range(low, end), Random::Range(low, end)};
+}
+
+}  // namespace
+
+DiceController::DiceController(Node dice, int playerId)
+    : root(std::move(dice)),
+      myPlayerId(playerId),
+      sprDiceHighLight1(root.Child("DiceHighLight1")),
+      sprDiceHighLight2(root.Child("DiceHighLight2")) {
+    root.OnTap([this] { OnDiceTap(); });
+    SetSkin("", kModels.front().type);
+    DiceSpriteSetForGameReset();
+}
+
+DiceController::~DiceController() {
+    root.OnTap({});
+}
+
+void DiceController::OnDiceTap() {
+    if (!StackManager::instance->stack.empty()) return;
+    root.SetTappable(false);
+    SoundsManager::DiceThrows();
+    GamePlayManager::instance->TurnArrowFalse();
+    DiceRollAnimation();
 }
 
 void DiceController::DiceRollAnimation() {
-    const Roll roll = std::exchange(GamePlayManager::instance->fixedRoll, {})
-                          .value_or(Roll{Random::Range(1, 7), Random::Range(1, 7)});
-    After(1, [this, roll] {
-        GamePlayManager::instance->CheckSameDiceOrTurnRepeat(roll[0], roll[1]);
-        GamePlayManager::instance->CheckDicForPerformTurn(myPlayerId);
-    });
+    StopDiceCoroutine();
+    if (myPlayerId != 0) SoundsManager::DiceThrows();
+    motion.Aim();
+    if (UiManager::instance->myGameMode == GameMode::ofline) Start(RollOffline(DrawValues()));
+}
+
+Roll DiceController::DrawValues() const {
+    if (const auto fixed = std::exchange(GamePlayManager::instance->fixedRoll, std::nullopt)) return *fixed;
+    if (myPlayerId != 0) return Draw(BoosterType::nun);
+
+    const BoosterType booster = std::exchange(UiManager::instance->boosterType, BoosterType::nun);
+    UiManager::instance->BoostSpriteSet();
+    return Draw(booster);
+}
+
+Routine DiceController::RollOffline(Roll values) {
+    SlideTo(kRollingX);
+    co_await motion.Spin();
+    motion.SetFaces(values);
+    co_await motion.Tumble();
+    co_await motion.Land();
+    SlideTo(kRestX);
+    co_await motion.Settle();
+
+    FIRST_DICE = values[0];
+    SECOND_DICE = values[1];
+    co_await kReadingTime;
+    CheckGameLogic();
+}
+
+void DiceController::SlideTo(float x) {
+    TweenMove(Dice1Obj, {-x, 0}, kSlideTime).SetEase(Ease::outQuad);
+    TweenMove(Dice2Obj, {x, 0}, kSlideTime).SetEase(Ease::outQuad);
+}
+
+void DiceController::CheckGameLogic() const {
+    GamePlayManager::instance->CheckSameDiceOrTurnRepeat(FIRST_DICE, SECOND_DICE);
+    GamePlayManager::instance->CheckDicForPerformTurn(myPlayerId);
+}
+
+void DiceController::StopDiceCoroutine() {
+    StopAll();
+    motion.Stop();
+    DiceScaleReset();
+}
+
+void DiceController::IncreaseAlphaOfUsedDice() const {
+    sprDiceHighLight1.SetAlpha(0);
+    sprDiceHighLight2.SetAlpha(0);
+}
+
+void DiceController::DecreaseAlphaOfUsedDice(int diceValue) {
+    if (diceValue == FIRST_DICE && FIRST_DICE != kNone) {
+        sprDiceHighLight1.SetAlpha(kPlayedAlpha);
+        FIRST_DICE = kNone;
+    } else if (diceValue == SECOND_DICE) {
+        sprDiceHighLight2.SetAlpha(kPlayedAlpha);
+        SECOND_DICE = kNone;
+    }
+}
+
+void DiceController::DiceSpriteSetForGameReset() {
+    motion.SetFaces(kResetFaces);
+    StopDiceCoroutine();
+}
+
+void DiceController::DiceScaleReset() const {
+    Dice1Obj.SetPosition({-kRestX, 0});
+    Dice2Obj.SetPosition({kRestX, 0});
+}
+
+void DiceController::SetSkin(std::string_view art, std::string_view modelType) {
+    const auto* model = std::ranges::find(kModels, modelType, &Model::type);
+    if (model == kModels.end()) return;
+
+    for (const Model& other : kModels) root.Child(other.group).SetActive(other.group == model->group);
+    Dice1Obj = root.Child(model->group).Child(model->first);
+    Dice2Obj = root.Child(model->group).Child(model->second);
+    Dice1Obj.SetImage(art);
+    Dice2Obj.SetImage(art);
+    motion.SetDice(std::array{Dice1Obj, Dice2Obj});
+    DiceScaleReset();
 }
 
 }  // namespace tavolux

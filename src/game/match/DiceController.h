@@ -1,26 +1,51 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Owner.h"
+#include "game/match/Board.h"
+#include "game/match/DiceThrow.h"
 
 namespace tavolux {
 
+// A seat's two dice: takes the tap, draws and animates the roll, and shows which die has been played.
 class DiceController : private Owner {
 public:
     DiceController(Node dice, int playerId);
+    ~DiceController();
 
+    // --- Rolling ---
     void DiceRollAnimation();
-    void StopDiceCoroutine() { StopAll(); }
-    void IncreaseAlphaOfUsedDice() {}
-    void DecreaseAlphaOfUsedDice(int) {}
-    void DiceSpriteSetForGameReset() {}
-    void DiceScaleReset() {}
-    void SetSkin(std::string_view, std::string_view) {}
+    // Abandons the roll: its values never reach the rules.
+    void StopDiceCoroutine();
 
+    // --- Looks ---
+    void IncreaseAlphaOfUsedDice() const;
+    // Marks the first unplayed die of that value as played.
+    void DecreaseAlphaOfUsedDice(int diceValue);
+    void DiceSpriteSetForGameReset();
+    void DiceScaleReset() const;
+    // An empty or broken `art` gives the plain dice; an unknown `modelType` changes nothing.
+    void SetSkin(std::string_view art, std::string_view modelType);
+
+    // `kNone` once that die has been played.
     int FIRST_DICE = 0;
     int SECOND_DICE = 0;
 
 private:
+    void OnDiceTap();
+    Roll DrawValues() const;
+    Routine RollOffline(Roll values);
+    void SlideTo(float x);
+    void CheckGameLogic() const;
+
+    Node root;
     int myPlayerId;
+    Node sprDiceHighLight1;
+    Node sprDiceHighLight2;
+    Node Dice1Obj;
+    Node Dice2Obj;
+    DiceThrow motion;
 };
 
 }  // namespace tavolux
