@@ -23,6 +23,14 @@ Item {
         MainMenu { objectName: "MainMenu_Screen"; anchors.fill: parent }
     }
 
+    LazyPanel { objectName: "Computer_Panel"; source: "setup/ComputerPanel.qml" }
+    LazyPanel { objectName: "Local_Panel"; source: "setup/LocalPanel.qml" }
+    LazyPanel { objectName: "SelectPlayerSize_Panel"; source: "setup/PlayerSizePanel.qml" }
+    LazyPanel { objectName: "SelectColor_Panel"; source: "setup/ColorPanel.qml" }
+    LazyPanel { objectName: "BoostDice_Panel"; source: "match/BoosterPanel.qml" }
+    LazyPanel { objectName: "GamePlaySetting_Panel"; source: "match/MatchMenu.qml" }
+    LazyPanel { objectName: "RemovePlayer_Panel"; source: "match/RemovePlayerPanel.qml" }
+    LazyPanel { objectName: "AskForConfirmation_Panel"; source: "screens/LeavePanel.qml" }
     LazyPanel { objectName: "Rules_Panel"; source: "screens/RulesPanel.qml" }
     LazyPanel { objectName: "RoomInfo_Panel"; source: "screens/RoomInfoPanel.qml" }
     LazyPanel { objectName: "Winner_Panel"; source: "screens/WinnerPanel.qml" }

@@ -10,6 +10,8 @@ TapArea {
     property alias validator: input.validator
     property alias horizontalAlignment: input.horizontalAlignment
     property string placeholder
+    // For a placeholder that game code sets: `hint.objectName: "…"`.
+    readonly property alias hint: words
 
     signal accepted
 
@@ -27,6 +29,8 @@ TapArea {
         rimColor: input.activeFocus ? Theme.gold.face : Theme.indigo.edge
     }
     Label {
+        id: words
+
         objectName: field.placeholder
         localized: field.placeholder !== ""
         anchors.fill: input

@@ -1,7 +1,10 @@
 #include "app/App.h"
 
 #include "game/match/BoardSetUP.h"
+#include "game/match/ComputerMode.h"
 #include "game/match/GamePlayManager.h"
+#include "game/match/LocalMode.h"
+#include "game/rewards/AdManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/LocalizationUIController.h"
 #include "game/screens/ProgressbarManager.h"
@@ -27,6 +30,9 @@ struct App::Managers {
     UiManager ui;
     GamePlayManager match;
     BoardSetUP boardSetUp;
+    ComputerMode computerMode;
+    LocalMode localMode;
+    AdManager ads;
     SplashScreenManager splash;
     SettingManager settings;
     LocalizationUIController language;

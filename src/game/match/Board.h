@@ -6,6 +6,7 @@
 namespace tavolux {
 
 inline constexpr int kSeatCount = 4;
+inline constexpr int kFewestPlayers = 2;
 inline constexpr int kTokensPerSeat = 4;
 inline constexpr int kNone = -1;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/match/ComputerMode.h"
+#include "game/match/LocalMode.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/SoundsManager.h"
@@ -27,9 +29,17 @@ void LeaveSettings() {
 
 // The first rule whose panel is shown, wherever it lies in the stack, takes the key.
 std::vector<BackRule> BackRules() {
+    UiManager* const ui = UiManager::instance;
     return {
         {SettingManager::instance->settingPanel, LeaveSettings},
-        {UiManager::instance->pnlRules, [] { UiManager::instance->RulesPanelOnOff(false); }},
+        {ui->pnlRules, [ui] { ui->RulesPanelOnOff(false); }},
+        {ui->selectColorPanel, [ui] { ui->SelectColorClose(); }},
+        {ui->gamePlaySettingPanel, [ui] { ui->GamePlayMenuPopUpPanelOnOff(false); }},
+        {ui->removePlayerForLocalGamePlayConformationPanel, [ui] { ui->OpenRemovePlayerPanel(false, -1); }},
+        {ui->selectPlayerSizePanel, [ui] { ui->SelectPlayerSizePanelOnOff(false); }},
+        // Merely hiding these would leave the play selection offline.
+        {ComputerMode::instince->compureSelection, [] { ComputerMode::instince->Back(); }},
+        {LocalMode::instince->localSelection, [] { LocalMode::instince->Back(); }},
     };
 }
 
@@ -40,6 +50,9 @@ std::vector<Node> PanelsBarringGenericClose() {
         UiManager::instance->winnerPanel,
         SettingManager::instance->settingPanel,
         SettingManager::instance->languageSelectionPanel,
+        UiManager::instance->selectColorPanel,
+        UiManager::instance->removePlayerForLocalGamePlayConformationPanel,
+        UiManager::instance->gamePlaySettingPanel,
     };
 }
 
@@ -52,7 +65,11 @@ bool ClosesGenerically(const Node& top, const std::vector<BackRule>& rules) {
 }  // namespace
 
 void StackManager::OnBackKey() {
-    if (ProgressbarManager::instance->progressbarPanel.IsShown() || stack.empty()) return;
+    if (ProgressbarManager::instance->progressbarPanel.IsShown()) return;
+    if (stack.empty()) {
+        if (!UiManager::instance->winnerPanel.IsShown()) UiManager::instance->BackToLobbyPanel();
+        return;
+    }
 
     const auto rules = BackRules();
     if (ClosesGenerically(Peek(), rules)) {

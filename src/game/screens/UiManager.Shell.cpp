@@ -8,6 +8,7 @@ namespace tavolux {
 namespace {
 
 constexpr double kPopInTime = 0.15;
+constexpr double kSpringInTime = 0.3;
 
 }  // namespace
 
@@ -15,18 +16,28 @@ UiManager::UiManager() {
     SetLogEnabled(Device::IsDebugBuild());
     CleanTextBoard();
     ResetUserHeaderData();
+    BindOfflineEntries();
+    BindMatchMenus();
     mainMenuScreen.Child("Rules_Button").OnTap([this] { RulesPanelOnOff(true); });
     gamePlayHeaderPanel.Child("InfoButton").OnTap([this] { RoomInfoPanelOnOff(true); });
 }
 
 void UiManager::OpenPanel(const Node& panel) {
+    PopIn(panel, kPopInTime);
+}
+
+void UiManager::SpringPanelIn(const Node& panel) {
+    PopIn(panel, kSpringInTime).SetEase(Ease::spring);
+}
+
+Tween UiManager::PopIn(const Node& panel, double seconds) {
     const Node box = panel.Child("BG");
     CancelTweens(panel);
     // Or the shrinking of a close just before would finish after this pop-in and leave the box invisible.
     CancelTweens(box);
     if (!panel.IsShown()) box.SetScale(0);
     panel.Show();
-    TweenScale(box, 1, kPopInTime);
+    return TweenScale(box, 1, seconds);
 }
 
 void UiManager::ClosePanel(const Node& panel) {

@@ -21,6 +21,8 @@ public:
     // Pops the panel's "BG" in, or hides it at once. Neither touches the panel stack.
     void OpenPanel(const Node& panel);
     static void ClosePanel(const Node& panel);
+    // The slower, bouncing pop-in of the set-up panels.
+    void SpringPanelIn(const Node& panel);
     // What almost every popup does: the above, and its entry on the panel stack.
     void SetPopupOpen(const Node& panel, bool open);
     void OpenMenuMenu(bool flag) const;
@@ -81,10 +83,65 @@ public:
 
     const Node headerPanel = mainMenuScreen.Child("Header_Panel");
     const Node gamePlayHeaderPanel = gamePlayScreen.Child("Game_Play_Canvas/UpperPanel");
+
+    // --- Offline play ---
+    void Computer();
+    void Local();
+    // Quick play: a player count, then a colour, which starts a pass-and-play match.
+    void SelectPlayerSizePanelOnOff(bool flag);
+    void SetPlayerSize(int _size);
+    void SelectColorOfflinePanelOnOff(bool flag);
+    void SelectColorClose();
+    // 1 is Spanish, anything else classic.
+    void SetGameVariation(int _modeNumber);
+    void SetColor(int _colorId);
+    void PlayOfflineLocalGame();
+    void PlayOfflineLocalGameForAdClose();
+    // Swaps the menu for the game screen and seats the players as chosen.
+    void StartOfflineMatch();
+    // Only with more than two players, since the last two cannot be removed.
+    void ShowRemovalHint(std::string_view key);
+
+    const Node selectPlayerSizePanel = Scene::Find("SelectPlayerSize_Panel");
+    const Node selectColorPanel = Scene::Find("SelectColor_Panel");
+
+    // --- Match menus ---
+    void GamePlayMenuPopUpPanelOnOff(bool flag);
+    void DicePercheshPanelOnOff(bool flag);
+    void BoostDicePanelOnOff(bool flag);
+    void LowBoosterBtn() { ToggleBooster(BoosterType::low); }
+    void HighBoosterBtn() { ToggleBooster(BoosterType::high); }
+    void BoostSpriteSet() const;
     void OpenRemovePlayerPanel(bool flag, int _playerId);
-    void BoostSpriteSet();
+
+    const Node gamePlaySettingPanel = Scene::Find("GamePlaySetting_Panel");
+    const Node boostDicePanel = Scene::Find("BoostDice_Panel");
+    const Node removePlayerForLocalGamePlayConformationPanel = Scene::Find("RemovePlayer_Panel");
+
+    // --- Leaving ---
+    // Asks whether to leave the match or, in the menus, the app.
+    void BackToLobbyPanel();
+    void OpenQuitPanel();
+    void CancelLobby();
+    void CancelQuit() { CancelLobby(); }
+    void Quit();
+    // Back to the menu, from a running and from a finished match.
+    void LeaveGamePlay();
+    void HomeButton();
+
+    const Node askForConfirmation = Scene::Find("AskForConfirmation_Panel");
 
 private:
+    Tween PopIn(const Node& panel, double seconds);
+    void BindOfflineEntries();
+    void SelectOffline(OflineType type);
+    void BindMatchMenus();
+    void ToggleBooster(BoosterType type);
+    void AskForConfirmation(std::string_view titleKey, std::string_view textKey, Node::Handler yes,
+                            Node::Handler no);
+    void CloseMatch();
+    void ResetModes();
+
     Task storeCoustionTostCoroutine;
     Task centerTextCleaning;
 };

@@ -1,0 +1,18 @@
+import QtQuick
+import Tavolux
+
+// The last section of a set-up panel.
+Item {
+    width: parent.width
+    height: start.height + Theme.lip
+
+    Button {
+        id: start
+
+        objectName: "Start_Button"
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: parent.width * 2 / 3
+        icon: "icons/play.svg"
+        caption: "TMP_SetUp_Start_Button"
+    }
+}

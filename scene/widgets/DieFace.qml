@@ -1,0 +1,34 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavolux
+
+// A flat die, as an illustration.
+Slab {
+    id: die
+
+    property int value: 1
+    // By value: the cells of a 3 x 3 grid that hold a pip.
+    readonly property var pips: [[4], [2, 6], [2, 4, 6], [0, 2, 6, 8], [0, 2, 4, 6, 8], [0, 2, 3, 5, 6, 8]]
+
+    width: Theme.iconSize
+    height: width + lip
+    tone: Theme.paper
+    radius: width / 4
+    lip: Theme.lip / 2
+
+    Repeater {
+        model: die.pips[die.value - 1]
+
+        Plate {
+            required property int modelData
+            readonly property real pitch: die.width * 0.23
+
+            x: (parent.width - width) / 2 + (modelData % 3 - 1) * pitch
+            y: (parent.height - height) / 2 + (Math.floor(modelData / 3) - 1) * pitch
+            width: Math.round(die.width * 0.18)
+            height: width
+            radius: width / 2
+            color: Theme.ink
+        }
+    }
+}

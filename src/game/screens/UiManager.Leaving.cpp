@@ -1,0 +1,82 @@
+#include "game/screens/UiManager.h"
+
+#include "engine/Log.h"
+#include "game/match/GamePlayManager.h"
+#include "game/rewards/AdManager.h"
+#include "game/screens/LocalizationManager.h"
+#include "game/screens/SoundsManager.h"
+#include "platform/Device.h"
+
+namespace tavolux {
+
+void UiManager::BackToLobbyPanel() {
+    Log("BACK TO LOBBY");
+    SoundsManager::UIButtonClickSound();
+    if (!gamePlayScreen.IsShown()) return AdManager::instance->ShowInterstitial("OpenQuitPanel");
+
+    SetPopupOpen(gamePlaySettingPanel, false);
+    AskForConfirmation(
+        "STR_Leave_Game_Title", "STR_MSG_Are_You_Sure_You_Want_To_Leave",
+        [] { AdManager::instance->ShowInterstitial("LeaveGamePlay"); }, [this] { CancelLobby(); });
+}
+
+void UiManager::OpenQuitPanel() {
+    AskForConfirmation(
+        "STR_Quit_Title", "STR_MSG_Are_You_Sure_You_Want_To_Quit", [this] { Quit(); },
+        [this] { CancelQuit(); });
+}
+
+void UiManager::AskForConfirmation(std::string_view titleKey, std::string_view textKey, Node::Handler yes,
+                                   Node::Handler no) {
+    askForConfirmation.Child("BG/Title/TMP_Heading_AskMeConfirmation").SetText(Localized(titleKey));
+    askForConfirmation.Child("BG/TMP_Globle_AreYouSure_Text").SetText(Localized(textKey));
+    askForConfirmation.Child("BG/Yes_Button").OnTap(std::move(yes));
+    askForConfirmation.Child("BG/No_Button").OnTap(std::move(no));
+    SetPopupOpen(askForConfirmation, true);
+}
+
+void UiManager::CancelLobby() {
+    SoundsManager::UIButtonClickSound();
+    SetPopupOpen(askForConfirmation, false);
+}
+
+void UiManager::Quit() {
+    CancelQuit();
+    Device::instance->Quit();
+}
+
+void UiManager::LeaveGamePlay() {
+    Log("LeaveGamePlay");
+    SoundsManager::UIButtonClickSound();
+    CloseMatch();
+}
+
+void UiManager::HomeButton() {
+    WinnerPanelOnOff(false);
+    firePartical.Hide();
+    SoundsManager::instance->StopSound();
+    CloseMatch();
+}
+
+void UiManager::CloseMatch() {
+    GamePlayManager::instance->GameReset();
+    // The match runs on beneath these, and may have ended with one of them open.
+    for (const Node& popup :
+         {askForConfirmation, gamePlaySettingPanel, removePlayerForLocalGamePlayConformationPanel}) {
+        SetPopupOpen(popup, false);
+    }
+    boostDicePanel.Hide();
+    gamePlayScreen.Hide();
+    OpenMenuMenu(true);
+    roomCoinIndex = -1;
+    ResetModes();
+}
+
+void UiManager::ResetModes() {
+    myGameMode = GameMode::menu;
+    myOflineType = OflineType::menu;
+    myOnlineType = OnlineType::menu;
+    myGameVariation = GameVariation::menu;
+}
+
+}  // namespace tavolux
