@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/match/GamePlayManager.h"
+#include "game/rewards/AdManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
 
@@ -34,6 +35,9 @@ void UiManager::WinnerPanelOnOff(bool flag) {
     }
 
     SoundsManager::WinSound();
+    winnerPanel.Child("BG/Home_Button").OnTap(WithClick([] {
+        AdManager::instance->ShowInterstitial("HomeButton");
+    }));
 
     const Node highlight = HighlightOf(winnerPanel);
     highlight.Show();
@@ -42,7 +46,6 @@ void UiManager::WinnerPanelOnOff(bool flag) {
 
     SoundsManager::RoketParticalSound();
     firePartical.Show();
-    firePartical.Child("Roket").Show();
 
     winnerPanel.Child("BG/Watch_Button").Hide();
     SetOfflineWinnerPopUp();
