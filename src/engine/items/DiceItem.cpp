@@ -21,7 +21,8 @@ DiceItem::DiceItem(QQuickItem* parent) : PictureItem(parent) {
 void DiceItem::paint(QPainter* painter) {
     const int pixels = std::clamp(textureSize().width(), kMinPixels, kMaxPixels);
     // A texel for each pixel of a face, so that sampling neither blurs nor shimmers.
-    const QImage& atlas = Picture(kDiceAtlasGrid * (pixels / 2));
+    const int facePixels = pixels / 2;
+    const QImage& atlas = Picture(kDiceAtlasGrid * facePixels);
     if (atlas.isNull()) return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(boundingRect(), RenderDie({atlas, orientation, roundness, dimming}, pixels));
