@@ -35,8 +35,8 @@ ButtonClickAnimation {
                 width: 10
                 height: width
                 radius: width / 2
-                color: Theme.ink
-                lower: Theme.indigo.face
+                color: die.pips.length === 1 ? Theme.red.lip : Theme.ink
+                lower: die.pips.length === 1 ? Theme.red.face : Theme.indigo.face
             }
         }
     }

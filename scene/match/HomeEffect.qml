@@ -10,7 +10,7 @@ Item {
     property real progress
     readonly property int pieces: 30
     readonly property real spread: 1 - Math.pow(1 - progress, 4)
-    readonly property list<Tone> tones: [Theme.seats[colorId], Theme.gold, Theme.seats[colorId], Theme.pink]
+    readonly property var tones: [Theme.seats[colorId], Theme.gold, Theme.seats[colorId], Theme.pink]
 
     opacity: Math.min(1, 3 * (1 - progress))
 
