@@ -38,7 +38,8 @@ Section {
         }
         Caption {
             objectName: "TMP_SetUp_" + card.variant
-            anchors { left: square.right; right: parent.right; top: parent.top; bottom: square.bottom; margins: Theme.lip; bottomMargin: 0 }
+            anchors { left: square.right; right: parent.right; top: parent.top; bottom: square.bottom; margins: Theme.lip }
+            anchors { topMargin: Theme.margin; bottomMargin: 0 }
             size: Theme.textLarge
             outline: card.outline
             shadow: true

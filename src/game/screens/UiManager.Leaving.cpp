@@ -61,8 +61,8 @@ void UiManager::HomeButton() {
 void UiManager::CloseMatch() {
     GamePlayManager::instance->GameReset();
     // The match runs on beneath these, and may have ended with one of them open.
-    for (const Node& popup :
-         {askForConfirmation, gamePlaySettingPanel, removePlayerForLocalGamePlayConformationPanel}) {
+    for (const Node& popup : {askForConfirmation, gamePlaySettingPanel, pnlRules, roomInfoPanel,
+                              removePlayerForLocalGamePlayConformationPanel}) {
         SetPopupOpen(popup, false);
     }
     boostDicePanel.Hide();
