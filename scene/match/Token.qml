@@ -54,14 +54,15 @@ Item {
                 }
             }
 
-            Rectangle {
+            Plate {
                 anchors { centerIn: parent; alignWhenCentered: false }
                 width: ring.width / scale
                 height: width
                 scale: token.unscale / ring.scale
                 radius: width / 2
-                color: Qt.alpha(body.tone.face, 0.5)
-                border { color: body.tone.face; width: 1 }
+                color: Qt.alpha(body.tone.light, 0.45)
+                rim: Theme.rim
+                rimColor: Qt.alpha(body.tone.face, 0.55)
             }
         }
         Sprite {
