@@ -2,9 +2,7 @@ import QtQuick
 import Tavolux
 
 // The variant and the stakes of the match, in a card that hangs from the game screen's information button.
-Item {
-    id: popup
-
+Dropdown {
     component Fact: Well {
         width: parent.width
         height: Theme.controlHeight
@@ -47,64 +45,39 @@ Item {
         }
     }
 
-    Dimmer { objectName: "EmptyBack_Button" }
-    // The point that the card hangs from and grows out of; game code places it.
-    Item {
-        id: hook
+    listName: "Panel"
 
-        objectName: "BG"
+    Fact {
+        objectName: "ModeText_Parent"
+        height: Theme.rowHeight + Theme.lip
 
-        Slab {
-            objectName: "Panel"
-            x: Math.max(Theme.gap - hook.x, Math.min(-width / 2, popup.width - Theme.gap - width - hook.x))
-            y: Theme.gap
-            width: 260
-            height: facts.height + 2 * (Theme.gap + Theme.rim) + lip
-            gloss: 0
+        Caption {
+            id: mode
 
-            TapArea { anchors.fill: parent }
-            Column {
-                id: facts
-
-                x: Theme.gap
-                y: Theme.gap
-                width: parent.width - 2 * x
-                spacing: Theme.gap / 2
-
-                Fact {
-                    objectName: "ModeText_Parent"
-                    height: Theme.rowHeight + Theme.lip
-
-                    Caption {
-                        id: mode
-
-                        objectName: "TMP_RoomInformation_Mode"
-                        y: Theme.lip
-                        width: parent.width
-                        height: Theme.textLarge
-                        size: Theme.textSmall
-                        color: Theme.muted
-                    }
-                    Caption {
-                        objectName: "TMP_RoomInformation_ModeName"
-                        anchors { fill: parent; margins: Theme.lip; topMargin: mode.y + mode.height }
-                        size: Theme.textLarge
-                        color: Theme.gold.light
-                    }
-                }
-                Fact {
-                    objectName: "RoomEntryText_Parernt"
-
-                    Caption {
-                        objectName: "TMP_Globle_Publlic_Entry_Title"
-                        anchors { fill: parent; margins: Theme.lip }
-                    }
-                }
-                Prize { rank: 0; medal: "results/medal-gold.svg" }
-                Prize { rank: 1; medal: "results/medal-silver.svg" }
-                Prize { rank: 2; medal: "results/medal-bronze.svg" }
-                Prize { rank: 3 }
-            }
+            objectName: "TMP_RoomInformation_Mode"
+            y: Theme.lip
+            width: parent.width
+            height: Theme.textLarge
+            size: Theme.textSmall
+            color: Theme.muted
+        }
+        Caption {
+            objectName: "TMP_RoomInformation_ModeName"
+            anchors { fill: parent; margins: Theme.lip; topMargin: mode.y + mode.height }
+            size: Theme.textLarge
+            color: Theme.gold.light
         }
     }
+    Fact {
+        objectName: "RoomEntryText_Parernt"
+
+        Caption {
+            objectName: "TMP_Globle_Publlic_Entry_Title"
+            anchors { fill: parent; margins: Theme.lip }
+        }
+    }
+    Prize { rank: 0; medal: "results/medal-gold.svg" }
+    Prize { rank: 1; medal: "results/medal-silver.svg" }
+    Prize { rank: 2; medal: "results/medal-bronze.svg" }
+    Prize { rank: 3 }
 }
