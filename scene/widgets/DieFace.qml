@@ -2,22 +2,23 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tavolux
 
-// A flat die, as an illustration.
+// A flat die. A value that no die has leaves it blank.
 Slab {
     id: die
 
     property int value: 1
     // By value: the cells of a 3 x 3 grid that hold a pip.
-    readonly property var pips: [[4], [2, 6], [2, 4, 6], [0, 2, 6, 8], [0, 2, 4, 6, 8], [0, 2, 3, 5, 6, 8]]
+    readonly property var faces: [[4], [2, 6], [2, 4, 6], [0, 2, 6, 8], [0, 2, 4, 6, 8], [0, 2, 3, 5, 6, 8]]
+    readonly property var pips: faces[value - 1] ?? []
 
     width: Theme.iconSize
     height: width + lip
     tone: Theme.paper
     radius: width / 4
-    lip: Theme.lip / 2
+    lip: Theme.rim
 
     Repeater {
-        model: die.pips[die.value - 1]
+        model: die.pips
 
         Plate {
             required property int modelData
@@ -25,10 +26,11 @@ Slab {
 
             x: (parent.width - width) / 2 + (modelData % 3 - 1) * pitch
             y: (parent.height - height) / 2 + (Math.floor(modelData / 3) - 1) * pitch
-            width: Math.round(die.width * 0.18)
+            width: Math.round(die.width * 0.2)
             height: width
             radius: width / 2
-            color: Theme.ink
+            color: die.value === 1 ? Theme.red.lip : Theme.ink
+            lower: die.value === 1 ? Theme.red.face : Theme.indigo.face
         }
     }
 }
