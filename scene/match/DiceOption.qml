@@ -15,7 +15,7 @@ Item {
         objectName: "Panel"
         x: -width / 2
         y: -height / 2
-        width: 124
+        width: 114
         height: 60
         transformOrigin: Item.Bottom
 
@@ -36,7 +36,7 @@ Item {
             }
         }
         Slab { anchors { fill: parent; topMargin: -Theme.rim; bottomMargin: -Theme.rim } tone: option.tone; lip: Theme.rim }
-        DieButton { objectName: "Dice_One"; x: 10; y: 5 }
-        DieButton { objectName: "Dice_Two"; x: parent.width - width - 10; y: 5 }
+        DieButton { objectName: "Dice_One"; x: 6; y: 5 }
+        DieButton { objectName: "Dice_Two"; x: parent.width - width - 6; y: 5 }
     }
 }

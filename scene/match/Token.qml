@@ -41,7 +41,7 @@ Item {
 
             objectName: "Ring"
             x: (body.width - width) / 2
-            y: x
+            y: (body.height - height) / 2
             width: 61
             height: width
             scale: pressed || body.pressed ? token.pressedRingScale : token.ringScale
