@@ -29,8 +29,8 @@ void GamePlayManager::KickOutOpponentToken(int square, int playerId) {
 
 TokenController* GamePlayManager::ChooseVictim(int square, int playerId) const {
     // A Spanish safe square protects everybody, except from a player who enters into a wall on his own start.
-    const bool entersIntoWall =
-        square == Seat(playerId).myGlobalStartPos && Contains(blockagePositionList, square);
+    // Counted here, since a player's removal during the walk may have taken half of that wall away.
+    const bool entersIntoWall = square == Seat(playerId).myGlobalStartPos && TokensOn(square).size() > 2;
     if (IsSpanish() && GlobalPositions::IsSafe(square) && !entersIntoWall) return nullptr;
 
     std::vector<TokenController*> opponents = TokensOn(square);
