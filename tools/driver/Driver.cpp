@@ -6,8 +6,10 @@
 #include <QTest>
 #include <cmath>
 
+#include "engine/DiceModel.h"
 #include "engine/Owner.h"
 #include "engine/QtText.h"
+#include "game/match/GamePlayManager.h"
 #include "game/screens/StackManager.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -119,10 +121,11 @@ void Driver::RunFrames(double seconds) {
     }
 }
 
-void Driver::Tap(std::string_view path) {
+void Driver::Tap(const Node& node) {
     QQuickWindow& window = app.scene.Window();
-    const QPoint centre = WindowRect(Find(path)).center().toPoint();
-    if (!QRect(QPoint(), window.size()).contains(centre)) throw DriverError(Quoted(path) + " is off screen");
+    const QPoint centre = WindowRect(node).center().toPoint();
+    if (!QRect(QPoint(), window.size()).contains(centre))
+        throw DriverError(Quoted(node.Path()) + " is off screen");
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
     ProcessEvents();
 }
@@ -142,6 +145,13 @@ void Driver::Back() {
 
 void Driver::SetNetwork(bool up) {
     app.reachability.Override(up);
+}
+
+void Driver::FixDice(int first, int second) {
+    if (std::min(first, second) < 1 || std::max(first, second) > DiceModel::kFaces) {
+        throw DriverError("A die shows 1 to " + std::to_string(DiceModel::kFaces));
+    }
+    GamePlayManager::instance->fixedRoll = {first, second};
 }
 
 Node Driver::Find(std::string_view path) const {

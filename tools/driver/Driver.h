@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "driver/MatchState.h"
 #include "engine/FrameLoop.h"
 
 namespace tavolux {
@@ -48,11 +49,17 @@ public:
 
     // --- Input ---
     // Presses and releases on the node's centre; whatever is on top there gets the tap.
-    void Tap(std::string_view path);
+    void Tap(std::string_view path) { Tap(Find(path)); }
+    void Tap(const Node& node);
     // "\n" is the return key and "\b" is backspace.
     void Type(std::string_view text);
     void Back();
     void SetNetwork(bool up);
+
+    // --- The match ---
+    // Fixes the next offline roll, whoever rolls.
+    static void FixDice(int first, int second);
+    static MatchState Match() { return ReadMatchState(); }
 
     // --- What is on screen ---
     // The one shown node that has this path.

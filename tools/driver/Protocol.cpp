@@ -1,5 +1,6 @@
 #include "driver/Protocol.h"
 
+#include <algorithm>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,10 @@ namespace {
 
 using Json = nlohmann::json;
 
+DriverError BadField(const char* name, const char* expected) {
+    return DriverError{'"' + std::string(name) + "\" must be " + expected};
+}
+
 // One request's checked fields, and the answer that its handler adds to.
 struct Exchange {
     std::string Text(const char* name) const { return Field(name, &Json::is_string, "a string"); }
@@ -17,9 +22,7 @@ struct Exchange {
 
     const Json& Field(const char* name, bool (Json::*hasType)() const, const char* expected) const {
         const auto field = request.find(name);
-        if (field == request.end() || !(*field.*hasType)()) {
-            throw DriverError('"' + std::string(name) + "\" must be " + expected);
-        }
+        if (field == request.end() || !(*field.*hasType)()) throw BadField(name, expected);
         return *field;
     }
 
@@ -40,10 +43,47 @@ void DescribeScreen(Driver& driver, Exchange& exchange) {
     exchange.answer["stack"] = screen.stack;
 }
 
+void FixDice(Driver& /*driver*/, Exchange& exchange) {
+    const char* expected = "two whole numbers";
+    const Json& values = exchange.Field("values", &Json::is_array, expected);
+    const auto isInt = [](const Json& value) {
+        return value.is_number_integer() && value == value.get<int>();
+    };
+    if (values.size() != 2 || !std::ranges::all_of(values, isInt)) throw BadField("values", expected);
+    Driver::FixDice(values[0], values[1]);
+}
+
+Json Describe(const Choice& choice, Waiting waiting) {
+    Json described = {{"path", choice.node.Path()}};
+    if (waiting == Waiting::token) described.update({{"token", choice.token}, {"values", choice.values}});
+    if (waiting == Waiting::die) described["value"] = choice.values.front();
+    return described;
+}
+
+void DescribeMatch(Driver& /*driver*/, Exchange& exchange) {
+    static const std::map<Waiting, Json> kWaiting = {{Waiting::nothing, nullptr},
+                                                     {Waiting::roll, "roll"},
+                                                     {Waiting::token, "token"},
+                                                     {Waiting::die, "die"}};
+    const MatchState match = Driver::Match();
+    Json& answer = exchange.answer;
+    answer.update({{"turn", match.turn ? Json(*match.turn) : Json()},
+                   {"tokens", Json::object()},
+                   {"walls", match.walls},
+                   {"ranking", match.ranking},
+                   {"over", match.over},
+                   {"waiting", kWaiting.at(match.waiting)},
+                   {"choices", Json::array()}});
+    for (const auto& [seat, positions] : match.tokens) answer["tokens"][std::to_string(seat)] = positions;
+    for (const Choice& choice : match.choices) answer["choices"].push_back(Describe(choice, match.waiting));
+}
+
 void CarryOut(Driver& target, Exchange& current) {
     static const std::map<std::string_view, void (*)(Driver&, Exchange&)> kRequests = {
         {"advance", [](Driver& driver, Exchange& exchange) { driver.Advance(exchange.Number("seconds")); }},
         {"back", [](Driver& driver, Exchange&) { driver.Back(); }},
+        {"dice", FixDice},
+        {"match", DescribeMatch},
         {"network", [](Driver& driver, Exchange& exchange) { driver.SetNetwork(exchange.Flag("up")); }},
         {"screen", DescribeScreen},
         {"shot", [](Driver& driver, Exchange& exchange) { driver.Shot(exchange.Text("file")); }},
