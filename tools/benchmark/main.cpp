@@ -13,20 +13,20 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 constexpr double kSplashTime = 4;
+constexpr double kPanelTime = 0.5;
 
-Options WithLanguageChosen(const QTemporaryDir& profile) {
-    Options options{.profileFolder = profile.path().toStdString(), .seed = kSeed};
-    const PreferenceStore store(options.profileFolder / "preferences.json");
-    PreferenceStore::SetString("Language", "English");
-    return options;
-}
-
-// A returning player's game, at the main menu.
+// A new player's game, at the main menu.
 struct FreshGame {
-    FreshGame() { driver.Advance(kSplashTime); }
+    FreshGame() {
+        driver.Advance(kSplashTime);
+        for (const char* path : {"Button_Language_English", "Language_Panel/BG/Save_Button"}) {
+            driver.Tap(path);
+            driver.Advance(kPanelTime);
+        }
+    }
 
     QTemporaryDir profile;
-    Driver driver{WithLanguageChosen(profile)};
+    Driver driver{{.profileFolder = profile.path().toStdString(), .seed = kSeed}};
 };
 
 template <class Work>
