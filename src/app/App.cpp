@@ -44,7 +44,7 @@ App::App(const Options& options)
       audio(options.sound),
       device(options.platform, options.screenSize, options.notch),
       preferences(options.profileFolder / "preferences.json"),
-      reachability(!options.server.empty()),
+      reachability(options.server),
       scene("Main", options.screenSize) {
     if (options.seed) clock.PinDate(kSeededDate);
     managers = std::make_unique<Managers>();

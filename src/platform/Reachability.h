@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/Singleton.h"
 
@@ -9,16 +12,22 @@ namespace tavolux {
 // Whether the device has a network to reach the server over.
 class Reachability : public Singleton<Reachability> {
 public:
-    explicit Reachability(bool up) : reachable(up) {}
+    using Listener = std::function<void(bool up)>;
+    // Keeps its listener registered for as long as it is held.
+    using Subscription = std::shared_ptr<const Listener>;
+
+    // Without a server the network is down.
+    explicit Reachability(std::string_view server);
 
     static bool IsReachable() { return instance->reachable; }
+    // The listener hears of every change from now on.
+    [[nodiscard]] static Subscription Listen(Listener listener);
     // Plugs the network in or pulls it out, whatever the machine says.
     void Override(bool up);
 
-    std::function<void(bool up)> onChange;
-
 private:
     bool reachable;
+    std::vector<std::weak_ptr<const Listener>> listeners;
 };
 
 }  // namespace tavolux

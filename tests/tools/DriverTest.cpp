@@ -133,7 +133,7 @@ TEST_F(DriverTest, NetworkIsDownWithoutAServerAndAnnouncesChanges) {
     Open();
     EXPECT_FALSE(Reachability::IsReachable());
     std::vector<bool> changes;
-    Reachability::instance->onChange = [&](bool up) { changes.push_back(up); };
+    const auto listening = Reachability::Listen([&](bool up) { changes.push_back(up); });
     Do(R"({"do":"network","up":false})");
     Do(R"({"do":"network","up":true})");
     EXPECT_TRUE(Reachability::IsReachable());
