@@ -4,6 +4,7 @@
 #include "game/match/ComputerMode.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/LocalMode.h"
+#include "game/online/MultiPlayerManager.h"
 #include "game/rewards/AdManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/LocalizationUIController.h"
@@ -37,6 +38,7 @@ struct App::Managers {
     SettingManager settings;
     LocalizationUIController language;
     SafeScreenArea safeArea;
+    MultiPlayerManager multiPlayer;
 };
 
 App::App(const Options& options)
