@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "game/account/APIManager.h"
 #include "game/match/BoardSetUP.h"
 #include "game/match/ComputerMode.h"
 #include "game/match/GamePlayManager.h"
@@ -33,6 +34,7 @@ struct App::Managers {
     BoardSetUP boardSetUp;
     ComputerMode computerMode;
     LocalMode localMode;
+    APIManager api;
     AdManager ads;
     SplashScreenManager splash;
     SettingManager settings;

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QUuid>
+
+#include "platform/PreferenceStore.h"
 
 namespace tavolux {
 
@@ -17,6 +20,17 @@ bool Device::IsDebugBuild() {
 #else
     return true;
 #endif
+}
+
+std::string_view Device::AppVersion() {
+    return TAVOLUX_VERSION;
+}
+
+std::string Device::UniqueIdentifier() {
+    constexpr std::string_view kKey = "device_id";
+    if (PreferenceStore::GetString(kKey).empty())
+        PreferenceStore::SetString(kKey, QUuid::createUuid().toString(QUuid::Id128).toStdString());
+    return PreferenceStore::GetString(kKey);
 }
 
 NumberCulture Device::Culture() {

@@ -29,6 +29,9 @@ public:
 
     static bool IsDebugBuild();
     static NumberCulture Culture();
+    static std::string_view AppVersion();
+    // Random and kept with the profile, so that each profile is a device of its own.
+    static std::string UniqueIdentifier();
 
     void Quit() const { onQuit(); }
     void Vibrate() const {

@@ -1,6 +1,7 @@
 #include "game/screens/UiManager.h"
 
 #include "engine/Log.h"
+#include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/StackManager.h"
 
@@ -27,6 +28,10 @@ void UiManager::MessagePanelOnOff(std::string_view titalMessage, std::string_vie
         }));
     }
     SetPopupOpen(messagePanel, open);
+}
+
+void ShowError(std::string_view message, std::string_view callerTag) {
+    UiManager::instance->MessagePanelOnOff(Localized("STR_MSG_Opps_Title"), message, true, callerTag);
 }
 
 void UiManager::ShowCoustomToastMsg(std::string_view _strMessage, float _wait) {

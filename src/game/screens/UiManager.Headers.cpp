@@ -1,5 +1,9 @@
 #include "game/screens/UiManager.h"
 
+#include "engine/Log.h"
+#include "game/account/APIManager.h"
+#include "platform/ImageDownloader.h"
+
 namespace tavolux {
 namespace {
 
@@ -11,10 +15,32 @@ constexpr std::string_view kMenuCoins =
 constexpr std::string_view kMenuDiamonds =
     "BG/OBJ_HeaderParent/Parent/DiamondParent/Img_Base/TMP_MainMenu_Diamond_Count";
 
+void ShowBalances(const Node& coins, const Node& diamonds) {
+    coins.SetText(UiManager::FormatPriceValue(CurrentUser().nToken));
+    diamonds.SetText(UiManager::FormatPriceValue(CurrentUser().nDiamond));
+}
+
 }  // namespace
 
+std::string_view FirstName(std::string_view name) {
+    return name.substr(0, name.find(' '));
+}
+
+void UiManager::SetHeaderData() {
+    ImageDownloader::Load(headerPanel.Child(kMenuPicture), CurrentUser().sProPic);
+    Log("User Name => ", FirstName(CurrentUser().sName));
+    headerPanel.Child(kMenuName).SetText(FirstName(CurrentUser().sName));
+    UpdateHeaderCoinAndDiamoind();
+}
+
+void UiManager::UpdateHeaderCoinAndDiamoind() const {
+    ShowBalances(headerPanel.Child(kMenuCoins), headerPanel.Child(kMenuDiamonds));
+    ShowBalances(gamePlayHeaderPanel.Child("Coin_Parent/TMP_GamePlay_Upper_Coin"),
+                 gamePlayHeaderPanel.Child("Diamond_Parent/TMP_GamePlay_Upper_Diamond"));
+}
+
 void UiManager::ResetUserHeaderData() const {
-    headerPanel.Child(kMenuPicture).SetImage("");
+    ImageDownloader::Load(headerPanel.Child(kMenuPicture), "");
     headerPanel.Child(kMenuName).SetText("Guest");
     headerPanel.Child(kMenuCoins).SetText("0");
     headerPanel.Child(kMenuDiamonds).SetText("0");

@@ -27,6 +27,8 @@ public:
     void SetPopupOpen(const Node& panel, bool open);
     void OpenMenuMenu(bool flag) const;
     void OpenLoginChange(bool flag) const;
+    // Returns the four modes below to `menu`.
+    void ResetModes();
 
     GameMode myGameMode = GameMode::menu;
     OflineType myOflineType = OflineType::menu;
@@ -79,6 +81,8 @@ public:
     // --- Headers ---
     // "999", "1.23k", "12.3M": how every amount is written where space is short.
     static std::string FormatPriceValue(std::int64_t number);
+    void SetHeaderData();
+    void UpdateHeaderCoinAndDiamoind() const;
     void ResetUserHeaderData() const;
 
     const Node headerPanel = mainMenuScreen.Child("Header_Panel");
@@ -140,10 +144,15 @@ private:
     void AskForConfirmation(std::string_view titleKey, std::string_view textKey, Node::Handler yes,
                             Node::Handler no);
     void CloseMatch();
-    void ResetModes();
 
     Task storeCoustionTostCoroutine;
     Task centerTextCleaning;
 };
+
+// The message panel, titled as an error. `callerTag` goes to the log.
+void ShowError(std::string_view message, std::string_view callerTag);
+
+// What fits beside a picture: the name up to its first blank.
+std::string_view FirstName(std::string_view name);
 
 }  // namespace tavolux

@@ -1,0 +1,88 @@
+#include "game/account/APIManager.h"
+
+#include "engine/Log.h"
+#include "game/account/LoginManager.h"
+#include "game/screens/LocalizationManager.h"
+#include "game/screens/LocalizationUIController.h"
+#include "game/screens/ProgressbarManager.h"
+#include "game/screens/UiManager.h"
+#include "platform/PreferenceStore.h"
+
+namespace tavolux {
+namespace {
+
+constexpr std::string_view kCallerTag = "Check Api Request Status";
+
+}  // namespace
+
+APIManager::~APIManager() {
+    ConstanKeys::API_BASE_URL.clear();
+    ConstanKeys::SOCKET_URL.clear();
+}
+
+HttpCall APIManager::SendDataRequestToServer(Request request) {
+    HttpRequest http{.method = std::string(request.method),
+                     .url = ConstanKeys::API_BASE_URL + std::string(request.path),
+                     .headers = {{"Language", LocalizationUIController::GetLanguageFromPrefs()},
+                                 {"Version", std::string(ConstanKeys::API_VERSION)},
+                                 {"platform", std::string(LoginManager::GetPlatform())}},
+                     .form = std::move(request.form)};
+    if (request.bWithToken)
+        http.headers.emplace_back("Authorization", PreferenceStore::GetString(ConstanKeys::PREF_AUTH_TOKEN));
+    // Forms, headers and bodies carry tokens and device ids, so they stay out of the log.
+    Log("Request => ", request.method, ' ', request.path);
+    return HttpClient::instance->Send(std::move(http),
+                                      Guarded([this, request = std::move(request)](const HttpResult& result) {
+                                          HandleResult(request, result);
+                                      }));
+}
+
+void APIManager::HandleResult(const Request& request, const HttpResult& result) {
+    Log("Reply => ", request.path, ' ', result.status, ' ', result.error);
+    if (request.silent) return;
+
+    // Expires when this reply logs the user out, after which nothing more may be done for him.
+    const auto ifStillSignedIn = Guarded([](const std::function<void()>& step) {
+        if (step) step();
+    });
+    const Reply reply{result, Json::Parse(result.body)};
+    if (result.state != RequestState::finished) {
+        RequestPerform(result);
+        ifStillSignedIn(request.onFailure);
+    } else if (CheckResponse(reply) && (!request.isComplete || request.isComplete(reply))) {
+        request.onSuccess(reply);
+    } else {
+        ResponsePerform(reply);
+        ifStillSignedIn(request.onFailure);
+    }
+    ifStillSignedIn(request.finally);
+}
+
+bool APIManager::CheckResponse(const Reply& reply) {
+    const bool readable = reply.body.IsObject() || reply.http.status == ConstanKeys::Deleted;
+    return reply.http.IsSuccess() && readable && reply.body["status"].Int() < ConstanKeys::BadRequest;
+}
+
+void APIManager::RequestPerform(const HttpResult& result) {
+    if (result.state == RequestState::connectionTimedOut) {
+        ShowError(Localized("STR_MSG_Connetion_Time_Out"), kCallerTag);
+        if (!UiManager::instance->gamePlayScreen.IsShown()) UiManager::instance->OpenMenuMenu(true);
+    }
+    HideBusy();
+}
+
+void APIManager::ResponsePerform(const Reply& reply) {
+    const auto envelope = FromJson<BaseClass>(reply.body);
+    if (envelope.status == ConstanKeys::Unauthorized) {
+        LogOutToLoginPanel();
+    } else if (!reply.http.IsSuccess() && envelope.status == ConstanKeys::OK) {
+        Log("Failed reply without an error => ", reply.http.status);
+    } else {
+        // A reply that claims success but is unusable has no message worth showing.
+        const bool explained = !CheckResponse(reply) && !envelope.message.empty();
+        ShowError(explained ? envelope.message : Localized("STR_MSG_Bad_Reply"), kCallerTag);
+    }
+    HideBusy();
+}
+
+}  // namespace tavolux

@@ -1,0 +1,131 @@
+#include "game/account/APIManager.h"
+
+#include <array>
+
+#include "game/account/LoginManager.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/screens/ProgressbarManager.h"
+#include "game/screens/SettingManager.h"
+#include "game/screens/UiManager.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
+
+namespace tavolux {
+namespace {
+
+using namespace ConstanKeys;
+
+constexpr std::string_view kTokenHeader = "Authorization";
+constexpr std::string_view kSocketHeader = "SocketUrl";
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kLoginTypeBySocialType = {{
+    {"F", LoginTypeKey::FB_LOGIN},
+    {"A", LoginTypeKey::APPLE_LOGIN},
+    {"GO", LoginTypeKey::GOOGLE_LOGIN},
+}};
+
+std::string PushToken() {
+    return PreferenceStore::GetString(PREF_FIREBASE_TOKEN);
+}
+
+// Nobody is left on a blank screen, and nobody is pulled out of a match.
+void ShowMenuUnlessPlaying() {
+    if (!UiManager::instance->gamePlayScreen.IsShown()) UiManager::instance->OpenMenuMenu(true);
+}
+
+}  // namespace
+
+bool APIManager::HasUser(const Reply& reply) {
+    return !reply.body["data"]["_id"].Text().empty();
+}
+
+bool APIManager::HasUserAndToken(const Reply& reply) {
+    return HasUser(reply) && !reply.http.Header(kTokenHeader).empty();
+}
+
+void APIManager::GuestLoginApi() {
+    const auto onSignedIn = [this](const Reply& reply) {
+        userDataObj = FromJson<UserData>(reply.body);
+        if (!PreferenceStore::HasKey(PREF_AUTH_TOKEN))
+            PreferenceStore::SetString(PREF_AUTH_TOKEN, reply.http.Header(kTokenHeader));
+        PreferenceStore::SetString(LoginManager::PREF_LOGIN, LoginTypeKey::GUEST_LOGIN);
+        RefreshTokenApi();
+        if (!UiManager::instance->gamePlayScreen.IsShown()) LoginManager::instance->LoginPanelOnAndOff(false);
+    };
+    SendDataRequestToServer(
+        {.method = "POST",
+         .path = GUEST_LOGIN_URL,
+         .form = {{"sDeviceToken", Device::UniqueIdentifier()}, {"sPushToken", PushToken()}},
+         .bWithToken = false,
+         .isComplete = HasUserAndToken,
+         .onSuccess = onSignedIn});
+}
+
+void APIManager::SocialLoginApi(std::string_view socialAuthToken, std::string_view loginType,
+                                std::string_view appleUserName) {
+    const auto onSignedIn = [this](const Reply& reply) {
+        // An open socket belongs to whoever was signed in before.
+        if (reply.body["data"]["_id"].Text() != userDataObj.data._id)
+            MultiPlayerManager::instance->CloseSocketConnection();
+        userDataObj = FromJson<UserData>(reply.body);
+        PreferenceStore::SetString(PREF_AUTH_TOKEN, reply.http.Header(kTokenHeader));
+        UiManager::instance->OpenLoginChange(false);
+        RefreshTokenApi();
+    };
+    SendDataRequestToServer(
+        {.method = "POST",
+         .path = SOCIAL_LOGIN_URL,
+         .form = {{"sSocialType", std::string(loginType)},
+                  {"sUserName", std::string(appleUserName)},
+                  {"sSocialToken", std::string(socialAuthToken)},
+                  {"sDeviceToken", Device::UniqueIdentifier()},
+                  {"sPushToken", PushToken()}},
+         .bWithToken = PreferenceStore::GetString(LoginManager::PREF_LOGIN) == LoginTypeKey::FB_LOGIN,
+         .isComplete = HasUserAndToken,
+         .onSuccess = onSignedIn});
+}
+
+void APIManager::RefreshTokenApi() {
+    ShowBusy();
+    SendDataRequestToServer({
+        .path = REFRESH_TOKEN,
+        .form = {{"sPushToken", PushToken()}, {"nAppVersion", std::string(Device::AppVersion())}},
+        .isComplete =
+            [](const Reply& reply) {
+                return HasUserAndToken(reply) && !reply.http.Header(kSocketHeader).empty();
+            },
+        .onSuccess = [this](const Reply& reply) { OnTokenRefreshed(reply); },
+        .onFailure = ShowMenuUnlessPlaying,
+    });
+}
+
+void APIManager::OnTokenRefreshed(const Reply& reply) {
+    userDataObj = FromJson<UserData>(reply.body);
+    SOCKET_URL = reply.http.Header(kSocketHeader);
+    PreferenceStore::SetString(PREF_AUTH_TOKEN, reply.http.Header(kTokenHeader));
+    for (const auto& [socialType, loginType] : kLoginTypeBySocialType) {
+        if (userDataObj.data.oSocial.sType == socialType)
+            PreferenceStore::SetString(LoginManager::PREF_LOGIN, loginType);
+    }
+    MultiPlayerManager& online = *MultiPlayerManager::instance;
+    if (!online.IsSocketConnected()) online.CreateSocketConnection(SOCKET_URL);
+    GetSettingsApi();
+    SetUserDataInUserDataList();
+}
+
+void APIManager::SetUserDataInUserDataList() {
+    UiManager& ui = *UiManager::instance;
+    ui.SetHeaderData();
+
+    GameBuddyFriendGetRequestApi(false);
+    if (PreferenceStore::GetString(LoginManager::PREF_LOGIN) == LoginTypeKey::FB_LOGIN) {
+        ui.OpenLoginChange(true);
+        FbFriendGetRequestApi(false);
+    }
+
+    LoginManager::instance->LoginPanelOnAndOff(false);
+    if (SettingManager::instance->settingPanel.IsShown()) SettingManager::instance->SettingPanelOnOff(false);
+    if (ui.myGameMode != GameMode::ofline && !PreferenceStore::HasKey(PREF_I_ROOMID)) ShowMenuUnlessPlaying();
+    GetPreferencesApi();
+}
+
+}  // namespace tavolux

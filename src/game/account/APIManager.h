@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Owner.h"
+#include "game/account/ClassModel.h"
+#include "game/account/ConstanKeys.h"
+#include "platform/HttpClient.h"
+
+namespace tavolux {
+
+// The client of the game server's REST API, and the last record of each kind that it sent. A record is empty
+// until then, and again after the local logout. One source file per topic.
+class APIManager : public Manager<APIManager> {
+public:
+    APIManager() = default;
+    ~APIManager();
+
+    // --- Sign-in ---
+    void GuestLoginApi();
+    void SocialLoginApi(std::string_view socialAuthToken, std::string_view loginType,
+                        std::string_view appleUserName);
+    // Every sign-in ends in this; its reply opens the socket.
+    void RefreshTokenApi();
+    // Loads what a signed-in user needs and brings him to the menu.
+    void SetUserDataInUserDataList();
+
+    UserData userDataObj;
+
+    // --- Logout ---
+    void LogoutApi();
+    void DeleteAccount();
+    // Ends the login on this device. Replies that are still on their way are dropped.
+    void AuthenticationFaildAndUserLogout();
+
+    // --- Profile and settings ---
+    void GetProfileApi();
+    void UpdateProfile(std::string_view userName, std::string_view sProPic);
+    void GetSettingsApi();
+    void GetPreferencesApi();
+    void UpdatePreferencesApi();
+    void UpdatePushToken(std::string_view firebaseToken);
+
+    SettingData settingData;
+    Preferences preferencesObj;
+
+    // --- Friends and leaderboard. `isClickButton`: the friends panel asked, and shows the reply. ---
+    void GameBuddyFriendGetRequestApi(bool isClickButton);
+    void FbFriendGetRequestApi(bool isClickButton);
+    void AbourtReqeustFbFriends() const;
+    void LeaderboardShowApi();
+    void AbourtLeaderboardReqeust() const { reqLeaderboardSenderObj.Abort(); }
+
+    GameBuddyFriensList gameBuddyFriensList;
+    FacebookFriensList facebookFriensList;
+    LeaderboardData leaderboardData;
+
+private:
+    // --- What all requests share ---
+    struct Reply {
+        const HttpResult& http;
+        Json body;
+    };
+    struct Request {
+        std::string_view method = "GET";
+        std::string_view path;
+        HttpFields form;
+        bool bWithToken = true;
+        // A failure is only logged.
+        bool silent = false;
+        // What else a reply needs to count as a success.
+        std::function<bool(const Reply&)> isComplete;
+        std::function<void(const Reply&)> onSuccess;
+        // Both run after the failure has been shown.
+        std::function<void()> onFailure;
+        std::function<void()> finally;
+    };
+
+    HttpCall SendDataRequestToServer(Request request);
+    void HandleResult(const Request& request, const HttpResult& result);
+    static bool CheckResponse(const Reply& reply);
+    static void RequestPerform(const HttpResult& result);
+    void ResponsePerform(const Reply& reply);
+
+    // --- Sign-in and logout ---
+    static bool HasUser(const Reply& reply);
+    static bool HasUserAndToken(const Reply& reply);
+    void OnTokenRefreshed(const Reply& reply);
+    void LogOutToLoginPanel();
+
+    // --- Profile and settings ---
+    void OnSettings(const Reply& reply);
+
+    // --- Friends and leaderboard ---
+    HttpCall reqLeaderboardSenderObj;
+    HttpCall buddyFriendRequest;
+    HttpCall fbFriendRequest;
+};
+
+// The signed-in user; his id is empty while there is none.
+inline UserData::Data& CurrentUser() {
+    return APIManager::instance->userDataObj.data;
+}
+
+}  // namespace tavolux
