@@ -1,0 +1,40 @@
+import { Router } from "express";
+import { AVATARS } from "../avatars.js";
+import { Refusal, Status, field, nameField, optionalField, originOf, reply, replyWithProfile, textFor } from "../http.js";
+
+const SWITCHES = ["bSound", "bVibration", "bChat"];
+
+function chosenAvatar(request) {
+    const url = optionalField(request, "sProPic");
+    if (!url) return request.account.profile.sProPic;
+    const avatar = AVATARS.find((path) => url === originOf(request) + path);
+    if (!avatar) throw new Refusal(Status.badRequest, "badAvatar");
+    return avatar;
+}
+
+export function profileRoutes({ accounts }) {
+    const routes = Router();
+
+    routes.get("/profile", ({ account }, response) => replyWithProfile(response, account));
+
+    routes.put("/profile", (request, response) => {
+        accounts.change(request.account.profile, { sName: nameField(request, "sName"), sProPic: chosenAvatar(request) });
+        reply(response);
+    });
+
+    routes.get("/settings", (request, response) => {
+        const aAvatar = AVATARS.map((path) => originOf(request) + path);
+        reply(response, { oSetting: { aAvatar, aMessage: textFor(request, "quickChat") } });
+    });
+
+    routes.get("/preferences", ({ account }, response) => reply(response, { data: account.preferences }));
+
+    routes.put("/preferences", (request, response) => {
+        const { preferences } = request.account;
+        const switches = Object.fromEntries(SWITCHES.map((name) => [name, field(request, name) === "true"]));
+        accounts.change(preferences, { ...switches, sLanguage: field(request, "sLanguage") });
+        reply(response, { data: preferences });
+    });
+
+    return routes;
+}

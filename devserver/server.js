@@ -1,0 +1,53 @@
+// The one place that creates the server's parts and wires them together.
+
+import { once } from "node:events";
+import { createServer } from "node:http";
+import { fileURLToPath } from "node:url";
+import express from "express";
+import { Accounts } from "./accounts.js";
+import { Google } from "./google.js";
+import { answerFailure, refuseUnknownPath, requireLogin } from "./http.js";
+import { accountRoutes, signInRoutes } from "./routes/auth.js";
+import { menuRoutes } from "./routes/menu.js";
+import { profileRoutes } from "./routes/profile.js";
+import { vendorRoutes } from "./routes/vendor.js";
+import { Sockets } from "./sockets.js";
+import { Store } from "./store.js";
+import { testControls } from "./testControls.js";
+
+const STATIC_FOLDER = fileURLToPath(new URL("static", import.meta.url));
+const PLAYER_ROUTES = [accountRoutes, profileRoutes, menuRoutes];
+
+function createApp(services, test) {
+    const app = express();
+    // A 304 has no body, and every reply of the API is read.
+    app.disable("etag");
+    app.use(express.urlencoded({ extended: false }));
+    if (test) app.use(testControls(services));
+    app.use("/static", express.static(STATIC_FOLDER));
+    app.use("/vendor", vendorRoutes(services));
+    app.use("/api", signInRoutes(services), requireLogin(services.accounts));
+    for (const routes of PLAYER_ROUTES) app.use("/api", routes(services));
+    return app.use(refuseUnknownPath, answerFailure);
+}
+
+export async function startServer({ dataFile, port = 0, host = "127.0.0.1", test = false }) {
+    const store = new Store(dataFile);
+    const accounts = new Accounts(store);
+    const sockets = new Sockets(accounts);
+    const services = { accounts, sockets, google: new Google(), configOverrides: {} };
+
+    const http = createServer(createApp(services, test));
+    // Node would close idle connections, and a request sent at that very moment would be lost.
+    http.keepAliveTimeout = 0;
+    sockets.io.attach(http);
+    await once(http.listen(port, host), "listening");
+
+    return {
+        url: `http://${host}:${http.address().port}`,
+        close() {
+            sockets.io.close();
+            http.closeAllConnections();
+        },
+    };
+}

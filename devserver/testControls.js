@@ -1,0 +1,82 @@
+// Lets the game's tests see what arrived and stage faults. Each control is POST /test/NAME, JSON in and out.
+
+import express from "express";
+
+// How a scripted reply is sent.
+const DELIVERIES = {
+    whole: (response, body) => response.end(body),
+    // Clients repeat a request that got no byte back, so the line breaks after the first few.
+    dropped: (response) => response.socket.end("HTTP/1.1 "),
+    cut: (response, body) => {
+        response.set("Content-Length", body.length);
+        response.write(body.subarray(0, body.length / 2), () => response.socket.destroy());
+    },
+};
+
+class Traffic {
+    requests = [];
+    scripts = [];
+    held = [];
+
+    intercept(request, response, next) {
+        const { method, path, headers } = request;
+        this.requests.push({ method, path, headers, form: Object.entries(request.body) });
+
+        const index = this.scripts.findIndex((script) => script.method === method && script.path === path);
+        if (index < 0) return next();
+        const [script] = this.scripts.splice(index, 1);
+        if (script.hold) this.#holdBack(response);
+        // Without a status, the route answers as ever.
+        if (!script.status) return next();
+        response.status(script.status).type("json").set(script.headers);
+        return DELIVERIES[script.delivery](response, Buffer.from(script.body));
+    }
+
+    release() {
+        for (const send of this.held.splice(0)) send();
+    }
+
+    #holdBack(response) {
+        const end = response.end.bind(response);
+        response.end = (...parts) => this.held.push(() => end(...parts));
+    }
+}
+
+function controlsOf({ accounts, sockets, configOverrides }, traffic) {
+    // The newest account, unless `id` names another.
+    const accountFor = (id) => (id ? accounts.byId(id) : accounts.all.at(-1));
+
+    return {
+        requests: () => traffic.requests,
+        script: (script) => void traffic.scripts.push(script),
+        release: () => traffic.release(),
+        config: (values) => Object.assign(configOverrides, values),
+
+        accounts: () => accounts.all,
+        profile: ({ id, ...fields }) => accounts.change(accountFor(id).profile, fields),
+        revoke: () => accounts.all.forEach((account) => accounts.change(account, { logins: [] })),
+        "add-buddy": ({ id, ...fields }) => {
+            const account = accountFor(id);
+            const buddy = accounts.guest(`buddy ${accounts.all.length}`);
+            Object.assign(buddy.profile, fields);
+            buddy.buddies.push(account.profile._id);
+            accounts.change(account, { buddies: [...account.buddies, buddy.profile._id] });
+            return buddy.profile;
+        },
+
+        sockets: () => sockets.all.map(({ id, data, handshake }) => ({ id, userId: data.account.profile._id, auth: handshake.auth })),
+        emit: ({ event, data }) => void sockets.io.emit(event, data),
+        "drop-sockets": () => sockets.all.forEach((socket) => socket.conn.close()),
+    };
+}
+
+export function testControls(services) {
+    const traffic = new Traffic();
+    const routes = express.Router();
+    for (const [name, control] of Object.entries(controlsOf(services, traffic))) {
+        routes.post(`/test/${name}`, express.json({ limit: Infinity }), (request, response) => {
+            response.json(control(request.body) ?? null);
+        });
+    }
+    return routes.use((request, response, next) => traffic.intercept(request, response, next));
+}
