@@ -30,7 +30,8 @@ std::string ValueOf(const Pairs& pairs, std::string_view name) {
 std::string Exchange(quint16 port, const std::string& request) {
     QTcpSocket socket;
     socket.connectToHost(kHost, port);
-    if (!socket.waitForConnected(kPatienceMs)) throw std::runtime_error("The development server is not running");
+    if (!socket.waitForConnected(kPatienceMs))
+        throw std::runtime_error("The development server is not running");
     socket.write(QByteArray::fromStdString(request));
     std::string reply;
     while (socket.waitForReadyRead(kPatienceMs)) reply += socket.readAll().toStdString();
@@ -64,7 +65,8 @@ void DevServer::Start() {
     process.start("node", {TAVOLUX_DEV_SERVER, "--port", QString::number(port), "--data",
                            folder.filePath("server.json"), "--test", "--attached"});
     while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(kPatienceMs)) throw std::runtime_error("The development server did not start");
+        if (!process.waitForReadyRead(kPatienceMs))
+            throw std::runtime_error("The development server did not start");
     }
     // The line ends with the server's address.
     port = static_cast<quint16>(QUrl(process.readLine().trimmed().split(' ').last()).port());
@@ -86,7 +88,8 @@ std::vector<ArrivedRequest> DevServer::Requests() const {
 
 std::vector<ArrivedRequest> DevServer::Requests(std::string_view method, std::string_view path) const {
     std::vector<ArrivedRequest> requests = Requests();
-    std::erase_if(requests, [&](const auto& request) { return request.method != method || request.path != path; });
+    std::erase_if(requests,
+                  [&](const auto& request) { return request.method != method || request.path != path; });
     return requests;
 }
 
@@ -119,9 +122,10 @@ void DevServer::RevokeTokens() const {
 
 nlohmann::json DevServer::Post(std::string_view path, const nlohmann::json& body) const {
     const std::string text = body.dump();
-    const std::string reply = Exchange(
-        port, "POST " + std::string(path) + " HTTP/1.0\r\nContent-Type: application/json\r\nContent-Length: " +
-                  std::to_string(text.size()) + std::string(kEndOfHeaders) + text);
+    const std::string reply =
+        Exchange(port, "POST " + std::string(path) +
+                           " HTTP/1.0\r\nContent-Type: application/json\r\nContent-Length: " +
+                           std::to_string(text.size()) + std::string(kEndOfHeaders) + text);
     if (!reply.starts_with(kSuccessLine)) throw std::runtime_error(std::string(path) + " failed: " + reply);
     return nlohmann::json::parse(reply.substr(reply.find(kEndOfHeaders)));
 }

@@ -35,8 +35,9 @@ struct ScriptOptions {
     bool hold = false;
 };
 
-// The development server with its test controls, on a free port and data of its own. It runs from construction,
-// and never outlives this process. Every call blocks without running the game, and throws if it fails.
+// The development server with its test controls, on a free port and data of its own. It runs from
+// construction, and never outlives this process. Every call blocks without running the game, and throws if it
+// fails.
 class DevServer {
 public:
     DevServer();

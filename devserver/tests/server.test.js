@@ -1,0 +1,109 @@
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { request } from "node:http";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { json } from "node:stream/consumers";
+import { test } from "node:test";
+import { startServer } from "../server.js";
+
+const REFRESH = "/api/auth/token/refresh";
+
+async function start(context) {
+    const folder = mkdtempSync(join(tmpdir(), "tavolux-"));
+    const dataFile = join(folder, "server.json");
+    let server = await startServer({ dataFile });
+    context.after(() => {
+        server.close();
+        rmSync(folder, { recursive: true });
+    });
+
+    // Not fetch, which refuses to send a body with GET.
+    async function call(method, path, { token = "", form = {}, language = "English" } = {}) {
+        const body = new URLSearchParams(form).toString();
+        const headers = { Authorization: token, Language: language, "Content-Type": "application/x-www-form-urlencoded", "Content-Length": body.length };
+        const reply = await new Promise((resolve, reject) => {
+            request(server.url + path, { method, headers }, resolve).on("error", reject).end(body);
+        });
+        return { ...(await json(reply)), token: reply.headers.authorization };
+    }
+
+    return {
+        dataFile,
+        call,
+        guest: (sDeviceToken) => call("POST", "/api/auth/guest-login", { form: { sDeviceToken } }),
+        social: (sSocialToken, sDeviceToken) => call("POST", "/api/auth/social-login", { form: { sSocialType: "GO", sSocialToken, sDeviceToken } }),
+        accepts: async (token) => (await call("GET", "/api/profile/", { token })).status === 200,
+        async restart() {
+            server.close();
+            server = await startServer({ dataFile });
+        },
+    };
+}
+
+test("a device keeps its guest across restarts, and the file holds neither credential", async (context) => {
+    const server = await start(context);
+    const { data, token } = await server.guest("first-device");
+    await server.restart();
+
+    assert.ok(await server.accepts(token));
+    assert.equal((await server.guest("first-device")).data._id, data._id);
+    assert.notEqual((await server.guest("second-device")).data._id, data._id);
+    assert.doesNotMatch(readFileSync(server.dataFile, "utf8"), new RegExp(`${token}|first-device`));
+});
+
+test("a damaged data file stops the server and is left alone", async (context) => {
+    const server = await start(context);
+    writeFileSync(server.dataFile, '{"accounts": [');
+    await assert.rejects(server.restart(), /cannot read/);
+    assert.equal(readFileSync(server.dataFile, "utf8"), '{"accounts": [');
+});
+
+test("a token survives lost refresh replies, and expires once its successors are in use", async (context) => {
+    const server = await start(context);
+    const { token: first } = await server.guest("device");
+    for (let lost = 0; lost < 10; ++lost) await server.call("GET", REFRESH, { token: first });
+    assert.ok(await server.accepts(first));
+
+    let token = first;
+    for (let turn = 0; turn < 10; ++turn) ({ token } = await server.call("GET", REFRESH, { token }));
+    assert.ok(await server.accepts(token));
+    assert.ok(!(await server.accepts(first)));
+});
+
+test("a logout ends one login, and a deletion the whole account", async (context) => {
+    const server = await start(context);
+    const [one, two] = [await server.guest("device"), await server.guest("device")];
+    const refreshed = await server.call("GET", REFRESH, { token: one.token });
+    await server.call("PUT", "/api/auth/logout", refreshed);
+    assert.deepEqual(await Promise.all([one, refreshed, two].map(({ token }) => server.accepts(token))), [false, false, true]);
+
+    await server.call("DELETE", "/api/auth/", two);
+    assert.ok(!(await server.accepts(two.token)));
+    assert.notEqual((await server.guest("device")).data._id, two.data._id);
+});
+
+test("a Google user takes over the device's guest and finds it again from another device", async (context) => {
+    const server = await start(context);
+    const { data: guest } = await server.guest("phone");
+    assert.equal((await server.social("forged", "phone")).status, 403);
+
+    const { idToken } = await server.call("POST", "/vendor/google/token", { form: { name: "Ada" } });
+    for (const device of ["phone", "tablet"]) {
+        const { data } = await server.social(idToken, device);
+        assert.deepEqual([data._id, data.sName, data.oSocial.sType], [guest._id, "Ada", "GO"]);
+    }
+    assert.notEqual((await server.guest("phone")).data._id, guest._id);
+});
+
+test("a bad profile is refused in the request's language and changes nothing", async (context) => {
+    const server = await start(context);
+    const { token, data } = await server.guest("device");
+    const forms = ["sName=+", `sName=${"x".repeat(31)}`, "sName=a%0Ab", "sName=a&sName=b", "sName=Ada&sProPic=http://example.com/a.png"];
+    for (const form of forms) {
+        const { status, message } = await server.call("PUT", "/api/profile/", { token, form, language: "Arabic" });
+        assert.equal(status, 400, form);
+        assert.match(message, /\p{Script=Arabic}/u);
+    }
+    assert.deepEqual((await server.call("GET", "/api/profile/", { token })).data, data);
+});
