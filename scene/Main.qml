@@ -39,6 +39,7 @@ Item {
     LazyPanel { objectName: "Setting_Panel"; source: "screens/SettingPanel.qml" }
     LazyPanel { objectName: "Language_Panel"; source: "screens/LanguagePanel.qml" }
     LazyPanel { objectName: "LoginChange_Panel"; source: "account/LoginChangePanel.qml" }
+    LazyPanel { objectName: "Update_Panel"; source: "screens/UpdatePanel.qml" }
     LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }
     LazyPanel { objectName: "PNL_CoustomToast"; source: "screens/Toast.qml" }
     LazyPanel { objectName: "Progressbar_Panel"; source: "screens/BusyOverlay.qml" }

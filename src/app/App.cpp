@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "game/account/APIManager.h"
+#include "game/account/PluginWrapper.h"
 #include "game/match/BoardSetUP.h"
 #include "game/match/ComputerMode.h"
 #include "game/match/GamePlayManager.h"
@@ -15,12 +16,17 @@
 #include "game/screens/SingletonPersistanceClass.h"
 #include "game/screens/SplashScreenManager.h"
 #include "game/screens/UiManager.h"
+#include "platform/DesktopPlugin.h"
 
 namespace tavolux {
 namespace {
 
 // A seed replays a run exactly, so it fixes the date too.
 constexpr auto kSeededDate = std::chrono::sys_days(std::chrono::January / 15 / 2025) + std::chrono::hours(12);
+
+void ShowToast(std::string_view text, float seconds) {
+    UiManager::instance->ShowCoustomToastMsg(text, seconds);
+}
 
 }  // namespace
 
@@ -30,6 +36,8 @@ struct App::Managers {
     SingletonPersistanceClass soundsAndStack;
     ProgressbarManager progressbar;
     UiManager ui;
+    DesktopPlugin plugin{{.toast = ShowToast, .localize = Localized}};
+    PluginWrapper pluginWrapper{plugin};
     GamePlayManager match;
     BoardSetUP boardSetUp;
     ComputerMode computerMode;

@@ -170,6 +170,10 @@ AudioDevice::AudioDevice(bool enabled) : mixer(std::make_unique<Mixer>(enabled))
 
 AudioDevice::~AudioDevice() = default;
 
+bool AudioDevice::IsAvailable() {
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
 AudioSource::~AudioSource() {
     Stop();
 }

@@ -14,6 +14,8 @@ public:
     explicit AudioDevice(bool enabled);
     ~AudioDevice();
 
+    static bool IsAvailable();
+
     // Told of every clip that starts, audible or not.
     std::function<void(std::string_view clip, float volume)> onPlay;
 

@@ -151,6 +151,10 @@ QQuickWindow& Scene::Window() const {
     return *stage;
 }
 
+bool Scene::IsAccelerated() {
+    return QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
+}
+
 Vec2 Scene::LastPress() const {
     return {static_cast<float>(stage->lastPress.x()), static_cast<float>(-stage->lastPress.y())};
 }

@@ -25,6 +25,8 @@ public:
     static Node Find(std::string_view path) { return instance->root.Child(path); }
     const Node& Root() const { return root; }
     QQuickWindow& Window() const;
+    // Whether a graphics card draws, rather than the software renderer.
+    static bool IsAccelerated();
     // Where the pointer last went down, as a world position.
     Vec2 LastPress() const;
 

@@ -1,18 +1,40 @@
 #include "platform/Device.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
 #include <QLocale>
+#include <QSysInfo>
+#include <QUrl>
 #include <QUuid>
 
+#include <unistd.h>
+
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/QtText.h"
+#include "engine/Scene.h"
+#include "platform/BuildSettings.h"
 #include "platform/PreferenceStore.h"
 
 namespace tavolux {
+namespace {
+
+constexpr std::int64_t kMegabyte = 1 << 20;
+constexpr const char* kProductNameFile = "/sys/class/dmi/id/product_name";
+
+void OpenOnDesktop(std::string_view url) {
+    if (!QDesktopServices::openUrl(QUrl(ToQt(url)))) Log("No program opens ", url);
+}
+
+}  // namespace
 
 Device::Device(Platform kind, Vec2 screenPixels, float notch)
     : platform(kind),
       screenSize(screenPixels),
       safeArea{{0, 0}, screenPixels - Vec2{0, notch}},
-      onQuit(QCoreApplication::quit) {}
+      onQuit(QCoreApplication::quit),
+      onOpenUrl(OpenOnDesktop) {}
 
 bool Device::IsDebugBuild() {
 #ifdef NDEBUG
@@ -23,7 +45,7 @@ bool Device::IsDebugBuild() {
 }
 
 std::string_view Device::AppVersion() {
-    return TAVOLUX_VERSION;
+    return BuildSettings::kVersion;
 }
 
 std::string Device::UniqueIdentifier() {
@@ -36,6 +58,31 @@ std::string Device::UniqueIdentifier() {
 NumberCulture Device::Culture() {
     const QLocale locale;
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+std::string Device::Model() {
+    QFile file(kProductNameFile);
+    const QByteArray product = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    return product.isEmpty() ? "PC" : product.toStdString();
+}
+
+std::string Device::OperatingSystem() {
+    return QSysInfo::prettyProductName().toStdString();
+}
+
+DeviceFacts Device::Facts() const {
+    const bool accelerated = Scene::IsAccelerated();
+    return {
+        .name = QSysInfo::machineHostName().toStdString(),
+        .type = platform == Platform::desktop ? "Desktop" : "Handheld",
+        .operatingSystemFamily = QSysInfo::kernelType().toStdString(),
+        .memoryMegabytes = std::int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE) / kMegabyte,
+        .processorType = QSysInfo::currentCpuArchitecture().toStdString(),
+        .graphicsDeviceName = accelerated ? "OpenGL" : "Software",
+        .supportsAudio = AudioDevice::IsAvailable(),
+        .supportsVibration = static_cast<bool>(onVibrate),
+        .supports3DTextures = accelerated,
+    };
 }
 
 }  // namespace tavolux

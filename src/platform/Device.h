@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Singleton.h"
 #include "engine/Vec2.h"
@@ -21,6 +23,20 @@ struct NumberCulture {
     std::string groupSeparator = ",";
 };
 
+// For the diagnostic log.
+struct DeviceFacts {
+    std::string name;
+    std::string type;
+    std::string operatingSystemFamily;
+    std::int64_t memoryMegabytes = 0;
+    std::string processorType;
+    std::string graphicsDeviceName;
+    bool supportsAudio = false;
+    bool supportsVibration = false;
+    bool supports3DTextures = false;
+    bool supportsAccelerometer = false;
+};
+
 // What the game knows of, and asks of, the machine it runs on.
 class Device : public Singleton<Device> {
 public:
@@ -29,11 +45,15 @@ public:
 
     static bool IsDebugBuild();
     static NumberCulture Culture();
+    static std::string Model();
+    static std::string OperatingSystem();
+    DeviceFacts Facts() const;
     static std::string_view AppVersion();
     // Random and kept with the profile, so that each profile is a device of its own.
     static std::string UniqueIdentifier();
 
     void Quit() const { onQuit(); }
+    void OpenUrl(std::string_view url) const { onOpenUrl(url); }
     void Vibrate() const {
         if (onVibrate) onVibrate();
     }
@@ -44,6 +64,8 @@ public:
 
     // Ends the event loop, unless the driver has replaced it.
     std::function<void()> onQuit;
+    // Starts the browser or the mail program, unless the driver has replaced it.
+    std::function<void(std::string_view url)> onOpenUrl;
     // A desktop has no motor; whoever can stand in for one listens here.
     std::function<void()> onVibrate;
 };

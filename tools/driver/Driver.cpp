@@ -92,6 +92,7 @@ void PrepareHeadless() {
 Driver::Driver(const Options& options) : app(Silenced(options)) {
     if (options.speed > 0) freeRunning.emplace(app.clock, options.speed);
     app.device.onQuit = [this] { hasQuit = true; };
+    app.device.onOpenUrl = [this](std::string_view url) { openedUrls.emplace_back(url); };
     // Showing the window gives it the keyboard for good; hidden again, it is never drawn.
     app.scene.Window().setVisible(true);
     app.scene.Window().setVisible(false);

@@ -71,6 +71,8 @@ public:
     QImage Grab() const;
     void Shot(const std::filesystem::path& file) const;
     bool HasQuit() const { return hasQuit; }
+    // What the game has asked to open; the driver starts no browser or mail program.
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
 
 private:
     void RunFrames(double seconds);
@@ -81,6 +83,7 @@ private:
     // What rounding to whole frames has left over, so that short advances add up.
     double timeOwed = 0;
     bool hasQuit = false;
+    std::vector<std::string> openedUrls;
 };
 
 }  // namespace tavolux

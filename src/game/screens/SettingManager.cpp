@@ -38,6 +38,13 @@ bool Flip(const Node& panel, const Switch& setting) {
     return on;
 }
 
+void BindLinks(const Node& panel) {
+    panel.Child("BG/Panel/Rate_Button").OnTap([] { UiManager::instance->RateUs(); });
+    panel.Child("BG/Panel/Share_Button").OnTap([] { UiManager::instance->ShareApp(); });
+    panel.Child("BG/Panel/Support_Button").OnTap([] { UiManager::instance->SupportMail(); });
+    panel.Child("BG/Panel/Policy_Button").OnTap([] { UiManager::instance->PolicyOpen(); });
+}
+
 }  // namespace
 
 SettingManager::SettingManager() {
@@ -65,6 +72,7 @@ void SettingManager::SettingPanelOnOff(bool flag) {
     settingPanel.Child(kSoundSwitch.path).OnTap(WithClick([this] { SoundOnOffButton(); }));
     settingPanel.Child(kVibrationSwitch.path).OnTap(WithClick([this] { VibrateOnOffButton(); }));
     settingPanel.Child(kChatSwitch.path).OnTap(WithClick([this] { ChatOnOffButton(); }));
+    BindLinks(settingPanel);
     CheckSettings();
 }
 

@@ -50,6 +50,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         UiManager::instance->winnerPanel,
         SettingManager::instance->settingPanel,
         SettingManager::instance->languageSelectionPanel,
+        UiManager::instance->updatePanel,
         UiManager::instance->selectColorPanel,
         UiManager::instance->removePlayerForLocalGamePlayConformationPanel,
         UiManager::instance->gamePlaySettingPanel,
@@ -67,7 +68,8 @@ bool ClosesGenerically(const Node& top, const std::vector<BackRule>& rules) {
 void StackManager::OnBackKey() {
     if (ProgressbarManager::instance->progressbarPanel.IsShown()) return;
     if (stack.empty()) {
-        if (!UiManager::instance->winnerPanel.IsShown()) UiManager::instance->BackToLobbyPanel();
+        UiManager& ui = *UiManager::instance;
+        if (!ui.winnerPanel.IsShown() && !ui.updatePanel.IsShown()) ui.BackToLobbyPanel();
         return;
     }
 

@@ -66,7 +66,8 @@ void UiManager::CleanTextBoard() const {
 void UiManager::AllPanelFalse() const {
     StackManager& panels = *StackManager::instance;
     for (Node top = panels.Peek(); top.IsAlive(); top = panels.Peek()) {
-        if (top != messagePanel) top.Hide();
+        const bool stays = top == messagePanel || (top == updatePanel && isUpdateForced);
+        if (!stays) top.Hide();
         panels.Pop(top);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/Owner.h"
 #include "engine/Scene.h"
 #include "game/screens/PlaySelection.h"
+#include "platform/BuildSettings.h"
 
 namespace tavolux {
 
@@ -54,11 +55,29 @@ public:
     // A line in the board's centre, for two seconds.
     void SetTextToBoards(std::string_view message);
     void CleanTextBoard() const;
-    // Empties the panel stack and hides what it held, except the message panel.
+    // Empties the panel stack and hides what it held, except the message panel and a forced update.
     void AllPanelFalse() const;
 
     const Node messagePanel = Scene::Find("Message_Panel");
     const Node pnlCoustomToast = Scene::Find("PNL_CoustomToast");
+
+    // --- Links ---
+    static constexpr std::string_view android_URL = BuildSettings::kAndroidUrl;
+    static constexpr std::string_view ios_URL = BuildSettings::kIosUrl;
+    static constexpr std::string_view policy_URL = BuildSettings::kPolicyUrl;
+    static constexpr std::string_view support_Email = BuildSettings::kSupportEmail;
+
+    void GameUpdatePanel(std::string_view title, std::string_view _upDateNote, bool isUnderMaintenance);
+    // The player cannot close this one.
+    void ForceGameUpDateNote(std::string_view title, std::string_view _upDateNote);
+    void UpDateButton();
+    void CancleUpdateButton();
+    void RateUs();
+    void ShareApp();
+    void SupportMail();
+    void PolicyOpen();
+
+    const Node updatePanel = Scene::Find("Update_Panel");
 
     // --- Results ---
     // Never on the panel stack: only its Home button closes it.
@@ -137,6 +156,8 @@ public:
 
 private:
     Tween PopIn(const Node& panel, double seconds);
+    void OpenUpdatePanel(std::string_view title, std::string_view note, bool forced);
+    void ClickAndLeave(std::function<void()> leave);
     void BindOfflineEntries();
     void SelectOffline(OflineType type);
     void BindMatchMenus();
@@ -147,6 +168,7 @@ private:
 
     Task storeCoustionTostCoroutine;
     Task centerTextCleaning;
+    bool isUpdateForced = false;
 };
 
 // The message panel, titled as an error. `callerTag` goes to the log.
