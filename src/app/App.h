@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "platform/Device.h"
+#include "platform/HttpClient.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
 
@@ -27,6 +28,7 @@ public:
     Device device;
     PreferenceStore preferences;
     Reachability reachability;
+    HttpClient http;
     Scene scene;
 
 private:

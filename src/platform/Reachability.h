@@ -7,6 +7,8 @@
 
 #include "engine/Singleton.h"
 
+class QTimer;
+
 namespace tavolux {
 
 // Whether the device has a network to reach the server over.
@@ -16,18 +18,24 @@ public:
     // Keeps its listener registered for as long as it is held.
     using Subscription = std::shared_ptr<const Listener>;
 
-    // Without a server the network is down.
+    // Without a server the network is down; a server on this machine needs none.
     explicit Reachability(std::string_view server);
+    ~Reachability();
 
     static bool IsReachable() { return instance->reachable; }
     // The listener hears of every change from now on.
     [[nodiscard]] static Subscription Listen(Listener listener);
-    // Plugs the network in or pulls it out, whatever the machine says.
+    // Plugs the network in or pulls it out, whatever the machine says from now on.
     void Override(bool up);
 
 private:
+    void FollowMachine();
+    void Change(bool up);
+
     bool reachable;
     std::vector<std::weak_ptr<const Listener>> listeners;
+    // Exists while the machine has the say.
+    std::unique_ptr<QTimer> watch;
 };
 
 }  // namespace tavolux
