@@ -44,7 +44,8 @@ TEST_F(BoardSceneTest, EachSeatsSquaresHaveItsColourWhicheverIsChosen) {
         board.Set("colorId", first);
         const QImage image = game->Grab();
         const auto hueAt = [&](Vec2 point) {
-            return image.pixelColor(image.rect().center() + QPointF(point.x * unit, -point.y * unit).toPoint())
+            return image
+                .pixelColor(image.rect().center() + QPointF(point.x * unit, -point.y * unit).toPoint())
                 .hue();
         };
         for (int seat = 0; seat < 4; ++seat) {
