@@ -8,8 +8,7 @@ readonly SERVER_FOLDER=${XDG_DATA_HOME:-$HOME/.local/share}/tavolux/server
 run_server() {
     exec 7>"$SERVER_FOLDER/windows.lock" 2>"$SERVER_FOLDER/errors.log" </dev/null
     # Out of reach of this terminal's Ctrl-C, for the other windows' sake.
-    setsid flock 7 6>&- >/dev/null |
-        setsid node devserver/main.js --data "$SERVER_FOLDER/data.json" --attached &
+    exec setsid node devserver/main.js --data "$SERVER_FOLDER/data.json" --attached < <(exec setsid flock 7 6>&-)
 }
 
 start_server_unless_running() (
