@@ -55,7 +55,8 @@ export class Accounts {
 
     remove(account) {
         this.all.splice(this.all.indexOf(account), 1);
-        for (const other of this.all) other.buddies = other.buddies.filter((id) => id !== account.profile._id);
+        for (const other of this.all)
+            other.buddies = other.buddies.filter((id) => id !== account.profile._id);
         this.#store.save();
     }
 
@@ -86,7 +87,14 @@ export class Accounts {
         if (known) return known;
 
         const preferences = { bSound: true, bVibration: true, bChat: true, sLanguage: "English" };
-        const account = { identity, profile: newProfile(), preferences, pushToken: "", buddies: [], logins: [] };
+        const account = {
+            identity,
+            profile: newProfile(),
+            preferences,
+            pushToken: "",
+            buddies: [],
+            logins: [],
+        };
         this.all.push(account);
         this.#store.save();
         return account;
@@ -96,7 +104,9 @@ export class Accounts {
 
     signIn(account) {
         const token = newToken();
-        this.change(account, { logins: [...account.logins, { tokens: [digest(token)] }].slice(-LOGINS_PER_ACCOUNT) });
+        this.change(account, {
+            logins: [...account.logins, { tokens: [digest(token)] }].slice(-LOGINS_PER_ACCOUNT),
+        });
         return token;
     }
 

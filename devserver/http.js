@@ -2,7 +2,14 @@
 
 import { translate } from "./texts.js";
 
-export const Status = { ok: 200, badRequest: 400, unauthorized: 401, forbidden: 403, notFound: 404, serverError: 500 };
+export const Status = {
+    ok: 200,
+    badRequest: 400,
+    unauthorized: 401,
+    forbidden: 403,
+    notFound: 404,
+    serverError: 500,
+};
 
 const LONGEST_NAME = 30;
 
@@ -19,7 +26,10 @@ export const textFor = (request, key) => translate(key, request.get("Language"))
 // As the client reached the server, so that addresses in a reply work from where it is.
 export const originOf = (request) => `${request.protocol}://${request.get("Host")}`;
 
-export const withPictureUrl = (request, player) => ({ ...player, sProPic: originOf(request) + player.sProPic });
+export const withPictureUrl = (request, player) => ({
+    ...player,
+    sProPic: originOf(request) + player.sProPic,
+});
 
 export function reply(response, members = {}, status = Status.ok, textKey = "done") {
     response.status(status).json({ status, message: textFor(response.req, textKey), ...members });

@@ -64,7 +64,12 @@ function controlsOf({ accounts, sockets, configOverrides }, traffic) {
             return buddy.profile;
         },
 
-        sockets: () => sockets.all.map(({ id, data, handshake }) => ({ id, userId: data.account.profile._id, auth: handshake.auth })),
+        sockets: () =>
+            sockets.all.map(({ id, data, handshake }) => ({
+                id,
+                userId: data.account.profile._id,
+                auth: handshake.auth,
+            })),
         emit: ({ event, data }) => void sockets.io.emit(event, data),
         "drop-sockets": () => sockets.all.forEach((socket) => socket.conn.close()),
     };

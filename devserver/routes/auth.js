@@ -22,7 +22,8 @@ export function signInRoutes({ accounts, google }) {
     routes.post("/auth/social-login", (request, response) => {
         const user = google.verify(field(request, "sSocialToken"));
         // Not 401, which tells the client to end the login that it has.
-        if (user?.type !== field(request, "sSocialType")) throw new Refusal(Status.forbidden, "badSocialToken");
+        if (user?.type !== field(request, "sSocialType"))
+            throw new Refusal(Status.forbidden, "badSocialToken");
         signIn(request, response, accounts.social(user, field(request, "sDeviceToken")));
     });
 

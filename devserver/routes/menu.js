@@ -6,7 +6,9 @@ const LEADERBOARD_LENGTH = 50;
 
 // What other players may see of each profile.
 function listed(request, profiles) {
-    return profiles.map(({ _id, sName, nToken, sProPic }) => withPictureUrl(request, { _id, sName, nToken, sProPic }));
+    return profiles.map(({ _id, sName, nToken, sProPic }) =>
+        withPictureUrl(request, { _id, sName, nToken, sProPic }),
+    );
 }
 
 export function menuRoutes({ accounts }) {

@@ -1,6 +1,16 @@
 import { Router } from "express";
 import { AVATARS } from "../avatars.js";
-import { Refusal, Status, field, nameField, optionalField, originOf, reply, replyWithProfile, textFor } from "../http.js";
+import {
+    Refusal,
+    Status,
+    field,
+    nameField,
+    optionalField,
+    originOf,
+    reply,
+    replyWithProfile,
+    textFor,
+} from "../http.js";
 
 const SWITCHES = ["bSound", "bVibration", "bChat"];
 
@@ -18,7 +28,10 @@ export function profileRoutes({ accounts }) {
     routes.get("/profile", ({ account }, response) => replyWithProfile(response, account));
 
     routes.put("/profile", (request, response) => {
-        accounts.change(request.account.profile, { sName: nameField(request, "sName"), sProPic: chosenAvatar(request) });
+        accounts.change(request.account.profile, {
+            sName: nameField(request, "sName"),
+            sProPic: chosenAvatar(request),
+        });
         reply(response);
     });
 

@@ -20,7 +20,9 @@ function remoteConfig(request) {
 export function vendorRoutes({ google, configOverrides }) {
     const routes = Router();
 
-    routes.get("/config", (request, response) => response.json({ ...remoteConfig(request), ...configOverrides }));
+    routes.get("/config", (request, response) =>
+        response.json({ ...remoteConfig(request), ...configOverrides }),
+    );
 
     routes.post("/google/token", (request, response) => {
         response.json({ idToken: google.issueToken(nameField(request, "name")) });

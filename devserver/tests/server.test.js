@@ -21,9 +21,16 @@ async function start(context) {
     // Not fetch, which refuses to send a body with GET.
     async function call(method, path, { token = "", form = {}, language = "English" } = {}) {
         const body = new URLSearchParams(form).toString();
-        const headers = { Authorization: token, Language: language, "Content-Type": "application/x-www-form-urlencoded", "Content-Length": body.length };
+        const headers = {
+            Authorization: token,
+            Language: language,
+            "Content-Type": "application/x-www-form-urlencoded",
+            "Content-Length": body.length,
+        };
         const reply = await new Promise((resolve, reject) => {
-            request(server.url + path, { method, headers }, resolve).on("error", reject).end(body);
+            request(server.url + path, { method, headers }, resolve)
+                .on("error", reject)
+                .end(body);
         });
         return { ...(await json(reply)), token: reply.headers.authorization };
     }
@@ -32,7 +39,10 @@ async function start(context) {
         dataFile,
         call,
         guest: (sDeviceToken) => call("POST", "/api/auth/guest-login", { form: { sDeviceToken } }),
-        social: (sSocialToken, sDeviceToken) => call("POST", "/api/auth/social-login", { form: { sSocialType: "GO", sSocialToken, sDeviceToken } }),
+        social: (sSocialToken, sDeviceToken) =>
+            call("POST", "/api/auth/social-login", {
+                form: { sSocialType: "GO", sSocialToken, sDeviceToken },
+            }),
         accepts: async (token) => (await call("GET", "/api/profile/", { token })).status === 200,
         async restart() {
             server.close();
@@ -76,7 +86,11 @@ test("a logout ends one login, and a deletion the whole account", async (context
     const [one, two] = [await server.guest("device"), await server.guest("device")];
     const refreshed = await server.call("GET", REFRESH, { token: one.token });
     await server.call("PUT", "/api/auth/logout", refreshed);
-    assert.deepEqual(await Promise.all([one, refreshed, two].map(({ token }) => server.accepts(token))), [false, false, true]);
+    assert.deepEqual(await Promise.all([one, refreshed, two].map(({ token }) => server.accepts(token))), [
+        false,
+        false,
+        true,
+    ]);
 
     await server.call("DELETE", "/api/auth/", two);
     assert.ok(!(await server.accepts(two.token)));
@@ -99,9 +113,19 @@ test("a Google user takes over the device's guest and finds it again from anothe
 test("a bad profile is refused in the request's language and changes nothing", async (context) => {
     const server = await start(context);
     const { token, data } = await server.guest("device");
-    const forms = ["sName=+", `sName=${"x".repeat(31)}`, "sName=a%0Ab", "sName=a&sName=b", "sName=Ada&sProPic=http://example.com/a.png"];
+    const forms = [
+        "sName=+",
+        `sName=${"x".repeat(31)}`,
+        "sName=a%0Ab",
+        "sName=a&sName=b",
+        "sName=Ada&sProPic=http://example.com/a.png",
+    ];
     for (const form of forms) {
-        const { status, message } = await server.call("PUT", "/api/profile/", { token, form, language: "Arabic" });
+        const { status, message } = await server.call("PUT", "/api/profile/", {
+            token,
+            form,
+            language: "Arabic",
+        });
         assert.equal(status, 400, form);
         assert.match(message, /\p{Script=Arabic}/u);
     }
