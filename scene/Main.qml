@@ -27,6 +27,11 @@ Item {
     LazyPanel { objectName: "Local_Panel"; source: "setup/LocalPanel.qml" }
     LazyPanel { objectName: "SelectPlayerSize_Panel"; source: "setup/PlayerSizePanel.qml" }
     LazyPanel { objectName: "SelectColor_Panel"; source: "setup/ColorPanel.qml" }
+    LazyPanel { objectName: "Leaderboard_Panel"; source: "ranks/LeaderboardPanel.qml" }
+    LazyPanel { objectName: "PNL_LeaderboardInfo"; source: "ranks/LeaderboardInfoPanel.qml" }
+    LazyPanel { objectName: "PNL_LeaderboardWithLeague"; source: "ranks/LeaguePanel.qml" }
+    LazyPanel { objectName: "PNL_LastWeekResult"; source: "ranks/LastWeekResultPanel.qml" }
+    LazyPanel { objectName: "PNL_LeagueInfo"; source: "ranks/LeagueInfoPanel.qml" }
     LazyPanel { objectName: "BoostDice_Panel"; source: "match/BoosterPanel.qml" }
     LazyPanel { objectName: "GamePlaySetting_Panel"; source: "match/MatchMenu.qml" }
     LazyPanel { objectName: "RemovePlayer_Panel"; source: "match/RemovePlayerPanel.qml" }

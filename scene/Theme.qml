@@ -14,6 +14,8 @@ QtObject {
     readonly property color shade: "#120a0420"
     readonly property color well: "#a0140c38"
     readonly property color hairline: "#30ffffff"
+    readonly property color tabInkOn: "#3b4a70"
+    readonly property color tabInkOff: "#551b0c"
 
     readonly property Tone red: Tone { light: "#ff8266"; face: "#f0433a"; lip: "#b01f27"; edge: "#6e0f1c" }
     readonly property Tone green: Tone { light: "#86e65a"; face: "#2fb84f"; lip: "#17823a"; edge: "#0b4d26" }
@@ -25,6 +27,7 @@ QtObject {
     readonly property Tone grey: Tone { light: "#b4b0c9"; face: "#8883a3"; lip: "#5f5a7c"; edge: "#383354" }
     readonly property Tone indigo: Tone { light: "#5540bd"; face: "#35268a"; lip: "#241868"; edge: "#120a35" }
     readonly property Tone paper: Tone { light: "#ffffff"; face: "#fff6e0"; lip: "#dcc495"; edge: "#6b5230" }
+    readonly property Tone tan: Tone { light: "#dcae74"; face: "#c8914f"; lip: "#966230"; edge: "#553314" }
     // By player id.
     readonly property list<Tone> seats: [red, green, yellow, blue]
 

@@ -17,9 +17,9 @@ Popup {
         width: popup.boxWidth - 2 * x
         spacing: Theme.gap / 2
 
-        WinnerRow { rank: 1; tone: Theme.yellow; medal: "results/medal-gold.svg" }
-        WinnerRow { rank: 2; medal: "results/medal-silver.svg" }
-        WinnerRow { rank: 3; medal: "results/medal-bronze.svg" }
+        WinnerRow { rank: 1; tone: Theme.yellow }
+        WinnerRow { rank: 2 }
+        WinnerRow { rank: 3 }
         WinnerRow { rank: 4 }
     }
     Row {

@@ -7,7 +7,6 @@ Item {
 
     required property int rank
     property alias tone: plank.tone
-    property alias medal: badge.art
     readonly property bool champion: rank === 1
 
     objectName: "Rank_" + rank
@@ -52,25 +51,7 @@ Item {
             y: row.champion ? trophy.y + trophy.height - Theme.margin : 0
             height: Theme.rowHeight + (row.champion ? Theme.margin : 0)
 
-            Well {
-                anchors.centerIn: badge
-                width: badge.width - Theme.gap
-                height: width
-                visible: !badge.art
-                radius: width / 2
-            }
-            Sprite {
-                id: badge
-
-                anchors.verticalCenter: parent.verticalCenter
-                x: Theme.gap / 2
-                width: Theme.controlHeight
-            }
-            Label {
-                anchors { centerIn: badge; verticalCenterOffset: badge.art ? Theme.lip : 0 }
-                text: row.rank
-                outline: Theme.ink
-            }
+            RankBadge { id: badge; x: Theme.gap / 2; anchors.verticalCenter: parent.verticalCenter; rank: row.rank }
             Avatar {
                 id: avatar
 

@@ -3,9 +3,14 @@ import Tavolux
 
 // A list or grid that scrolls up and down. Children and spawned rows go into "Viewport/Content".
 Item {
+    id: view
+
     property alias columns: rows.columns
     property alias spacing: rows.spacing
     default property alias content: rows.data
+
+    // Scrolled to within a screenful of the last row.
+    signal nearingEnd
 
     function scrollToTop() {
         viewport.cancelFlick()
@@ -26,6 +31,7 @@ Item {
         contentHeight: rows.height + Theme.gap
         flickableDirection: Flickable.VerticalFlick
         clip: true
+        onContentYChanged: if (contentY > 0 && contentY + 2 * height > contentHeight) view.nearingEnd()
 
         Grid {
             id: rows

@@ -1,6 +1,7 @@
 #include "platform/Device.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLocale>
@@ -53,6 +54,13 @@ std::string Device::UniqueIdentifier() {
     if (PreferenceStore::GetString(kKey).empty())
         PreferenceStore::SetString(kKey, QUuid::createUuid().toString(QUuid::Id128).toStdString());
     return PreferenceStore::GetString(kKey);
+}
+
+std::chrono::local_time<std::chrono::milliseconds> Device::LocalTime(
+    std::chrono::system_clock::time_point date) {
+    const auto utc = std::chrono::floor<std::chrono::milliseconds>(date.time_since_epoch());
+    const std::chrono::seconds offset(QDateTime::fromMSecsSinceEpoch(utc.count()).offsetFromUtc());
+    return std::chrono::local_time<std::chrono::milliseconds>(utc + offset);
 }
 
 NumberCulture Device::Culture() {

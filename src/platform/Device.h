@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,6 +49,9 @@ public:
     static std::string Model();
     static std::string OperatingSystem();
     DeviceFacts Facts() const;
+    // What a clock in the device's time zone reads at that moment.
+    static std::chrono::local_time<std::chrono::milliseconds> LocalTime(
+        std::chrono::system_clock::time_point date);
     static std::string_view AppVersion();
     // Random and kept with the profile, so that each profile is a device of its own.
     static std::string UniqueIdentifier();

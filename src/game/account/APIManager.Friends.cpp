@@ -32,6 +32,7 @@ void APIManager::AbourtReqeustFbFriends() const {
 void APIManager::LeaderboardShowApi() {
     const auto onLeaderboard = [this](const Reply& reply) {
         leaderboardData = FromJson<LeaderboardData>(reply.body);
+        UiManager::instance->GloblePeopleLeaderboard();
     };
     reqLeaderboardSenderObj =
         SendDataRequestToServer({.path = LEADERBOARD, .onSuccess = onLeaderboard, .finally = HideBusy});

@@ -26,4 +26,9 @@ void SelectCard(const Node& panel, ChildPaths cards, int chosen) {
     });
 }
 
+void SelectTab(const Node& panel, ChildPaths tabs, ChildPaths pages, int chosen) {
+    MarkEach(panel, tabs, chosen, [](const Node& tab, bool isChosen) { tab.SetOn(isChosen); });
+    ShowOnly(panel, pages, chosen);
+}
+
 }  // namespace tavolux

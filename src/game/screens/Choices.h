@@ -23,5 +23,7 @@ void OnChoice(const Node& panel, ChildPaths buttons, const std::function<void(in
 void ShowOnly(const Node& panel, ChildPaths marks, int chosen);
 // The same for cards that each hold a "Select_Image" and a "Deselect_Image".
 void SelectCard(const Node& panel, ChildPaths cards, int chosen);
+// The same for tabs, which are switched on and off, and their pages.
+void SelectTab(const Node& panel, ChildPaths tabs, ChildPaths pages, int chosen);
 
 }  // namespace tavolux

@@ -27,6 +27,15 @@ void LeaveSettings() {
     }
 }
 
+void LeaveLeaderboard() {
+    UiManager& ui = *UiManager::instance;
+    if (ui.pnlLeaderboardInfo.IsShown()) {
+        ui.LeaderboardInfoPanelOnOff(false);
+    } else {
+        ui.LeaderboardPanelOnOff(false);
+    }
+}
+
 // The first rule whose panel is shown, wherever it lies in the stack, takes the key.
 std::vector<BackRule> BackRules() {
     UiManager* const ui = UiManager::instance;
@@ -34,6 +43,7 @@ std::vector<BackRule> BackRules() {
         {SettingManager::instance->settingPanel, LeaveSettings},
         {ui->pnlRules, [ui] { ui->RulesPanelOnOff(false); }},
         {ui->selectColorPanel, [ui] { ui->SelectColorClose(); }},
+        {ui->leaderboardPanel, LeaveLeaderboard},
         {ui->gamePlaySettingPanel, [ui] { ui->GamePlayMenuPopUpPanelOnOff(false); }},
         {ui->removePlayerForLocalGamePlayConformationPanel, [ui] { ui->OpenRemovePlayerPanel(false, -1); }},
         {ui->selectPlayerSizePanel, [ui] { ui->SelectPlayerSizePanelOnOff(false); }},
@@ -53,6 +63,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         UiManager::instance->updatePanel,
         UiManager::instance->selectColorPanel,
         UiManager::instance->removePlayerForLocalGamePlayConformationPanel,
+        UiManager::instance->leaderboardPanel,
         UiManager::instance->gamePlaySettingPanel,
     };
 }

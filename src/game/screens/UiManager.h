@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "engine/Owner.h"
 #include "engine/Scene.h"
 #include "game/screens/PlaySelection.h"
+#include "game/screens/RowList.h"
 #include "platform/BuildSettings.h"
 
 namespace tavolux {
@@ -97,6 +99,42 @@ public:
 
     const Node pnlRules = Scene::Find("Rules_Panel");
 
+    // --- Leaderboard ---
+    // Opens the panel with its spinner and asks the server for the list.
+    void GetLeaderBoardDataFormApi();
+    void LeaderboardPanelOnOff(bool flag);
+    // Both tabs list the same reply: Global with first names and pictures, Friends with full names.
+    void GloblePeopleLeaderboard();
+    void FacebookFriendsLeaderboard();
+    void DrowGloblePopForLeaderboardPanel();
+    void DrowFriendsPopForLeaderboardPanel();
+    void DestroyGloblePeoplePopForLeaderboardPanel() { globalRows.Clear(); }
+    void DestroyFriendPopForLeaderboardPanel() { friendRows.Clear(); }
+    void LeaderboardInfoPanelOnOff(bool flag);
+
+    const Node leaderboardPanel = Scene::Find("Leaderboard_Panel");
+    const Node pnlLeaderboardInfo = Scene::Find("PNL_LeaderboardInfo");
+
+    // --- League. No control opens it, and the server has no standings for it. ---
+    void LeaderboardWithLeuguePanelOnOff(bool flag);
+    void OpenGlobleLeaderboardPanel();
+    void OpenFacebookLeaderboardPanel() const;
+    // Writes the time left once, as "02d:05h:07m:09s".
+    void DailyLeagueLeaderboardTimerSet() const;
+    void LastWeekResultPanelOnOff(bool flag);
+    void LeagueInfoPanelOnOff(bool flag);
+    // Overview, Info or Result, from 0.
+    void ChangeLeagueInfoPanelTab(int inTabNumber) const;
+    void SetOverViewLeagueInfoPopUp() const;
+
+    // On the device's local clock.
+    static constexpr std::chrono::local_time<std::chrono::milliseconds> endLeaderboardEventTime{
+        std::chrono::milliseconds(1648060199000)};
+
+    const Node pnlLeaderboardWithLeague = Scene::Find("PNL_LeaderboardWithLeague");
+    const Node pnlLastWeekResult = Scene::Find("PNL_LastWeekResult");
+    const Node pnlLeagueInfo = Scene::Find("PNL_LeagueInfo");
+
     // --- Headers ---
     // "999", "1.23k", "12.3M": how every amount is written where space is short.
     static std::string FormatPriceValue(std::int64_t number);
@@ -169,6 +207,8 @@ private:
     Task storeCoustionTostCoroutine;
     Task centerTextCleaning;
     bool isUpdateForced = false;
+    RowList globalRows;
+    RowList friendRows;
 };
 
 // The message panel, titled as an error. `callerTag` goes to the log.
