@@ -57,6 +57,7 @@ App::App(const Options& options)
       device(options.platform, options.screenSize, options.notch),
       preferences(options.profileFolder / "preferences.json"),
       reachability(options.server),
+      images(options.profileFolder / "pictures"),
       scene("Main", options.screenSize) {
     if (options.seed) clock.PinDate(kSeededDate);
     managers = std::make_unique<Managers>();

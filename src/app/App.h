@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
+#include "platform/ImageDownloader.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
 
@@ -29,6 +30,7 @@ public:
     PreferenceStore preferences;
     Reachability reachability;
     HttpClient http;
+    ImageDownloader images;
     Scene scene;
 
 private:

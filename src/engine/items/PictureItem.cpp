@@ -1,56 +1,45 @@
 #include "engine/items/PictureItem.h"
 
-#include <QBuffer>
 #include <QImageReader>
-#include <QQmlEngine>
+#include <QQmlFile>
 
 #include "engine/items/Art.h"
 
 namespace tavolux {
 namespace {
 
-// Afresh each time: a reused file would still take the answer to its last request.
-void Open(std::optional<QQmlFile>& file, QQmlEngine* engine, const QString& art) {
-    file.reset();
-    if (!art.isEmpty()) file.emplace(engine, Art::locate(art));
+// Crops first: a sliver of a picture, scaled up whole, would fill the memory.
+QImage Cover(const QImage& image, QSize size) {
+    if (image.isNull()) return {};
+    const QSize part = size.scaled(image.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QSize margin = (image.size() - part) / 2;
+    return image.copy({QPoint(margin.width(), margin.height()), part})
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Drawings stretch to `size`; photographs keep their proportions and are cropped.
-QImage Decode(const std::optional<QQmlFile>& file, QSize size) {
-    if (!file || !file->isReady()) return {};
-    QBuffer bytes;
-    bytes.setData(file->dataByteArray());
-    QImageReader reader(&bytes);
+QImage Decode(const QString& art, QSize size) {
+    const QString file = QQmlFile::urlToLocalFileOrQrc(Art::locate(art));
+    if (file.isEmpty()) return {};
+    QImageReader reader(file);
     if (reader.format() == "svg") reader.setScaledSize(size);
-    const QImage image = reader.read();
-    if (image.isNull()) return {};
-    const QImage cover = image.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QSize excess = (cover.size() - size) / 2;
-    return cover.copy({QPoint(excess.width(), excess.height()), size});
+    return Cover(reader.read(), size);
 }
 
 }  // namespace
 
 PictureItem::PictureItem(QQuickItem* parent) : SharpItem(parent) {
-    connect(this, &PictureItem::artChanged, &PictureItem::Load);
+    connect(this, &PictureItem::artChanged, [this] {
+        shared = FindPicture(art);
+        picture = {};
+        update();
+    });
 }
 
 const QImage& PictureItem::Picture(QSize size) {
-    if (picture.size() != size) picture = Decode(file, size);
-    if (picture.isNull()) picture = Decode(placeholderFile, size);
+    if (picture.size() != size) picture = shared ? Cover(*shared, size) : Decode(art, size);
+    if (picture.isNull()) picture = Decode(placeholder, size);
     return picture;
-}
-
-void PictureItem::Load() {
-    Open(file, qmlEngine(this), art);
-    Open(placeholderFile, qmlEngine(this), placeholder);
-    if (file && file->isLoading()) file->connectFinished(this, SLOT(Invalidate()));
-    Invalidate();
-}
-
-void PictureItem::Invalidate() {
-    picture = {};
-    update();
 }
 
 }  // namespace tavolux

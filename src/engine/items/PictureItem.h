@@ -1,19 +1,19 @@
 #pragma once
 
 #include <QImage>
-#include <QQmlFile>
-#include <optional>
 
+#include "engine/SharedPictures.h"
 #include "engine/items/SharpItem.h"
 
 namespace tavolux {
 
-// A painted item that draws with a picture: a file of `assets/art/`, or an address.
+// A painted item that draws with a picture: a file of `assets/art/`, or a shared picture. It never
+// goes to the network.
 class PictureItem : public tavolux::SharpItem {  // in full, or qmllint loses the base
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString art MEMBER art NOTIFY artChanged)
-    // Stands in while `art` is empty, loading or broken.
+    // Stands in while `art` is empty or broken.
     Q_PROPERTY(QString placeholder MEMBER placeholder NOTIFY artChanged)
 
 public:
@@ -26,16 +26,10 @@ protected:
     // Null when there is nothing to show. Decoded again only when the size or the art changes.
     const QImage& Picture(QSize size);
 
-private Q_SLOTS:
-    void Invalidate();
-
 private:
-    void Load();
-
     QString art;
     QString placeholder;
-    std::optional<QQmlFile> file;
-    std::optional<QQmlFile> placeholderFile;
+    SharedPicture shared;
     QImage picture;
 };
 
