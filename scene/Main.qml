@@ -35,6 +35,8 @@ Item {
     LazyPanel { objectName: "BoostDice_Panel"; source: "match/BoosterPanel.qml" }
     LazyPanel { objectName: "GamePlaySetting_Panel"; source: "match/MatchMenu.qml" }
     LazyPanel { objectName: "RemovePlayer_Panel"; source: "match/RemovePlayerPanel.qml" }
+    LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }
+    LazyPanel { objectName: "ConformGuestLogin_Panel"; source: "account/ConfirmGuestPanel.qml" }
     LazyPanel { objectName: "AskForConfirmation_Panel"; source: "screens/LeavePanel.qml" }
     LazyPanel { objectName: "Rules_Panel"; source: "screens/RulesPanel.qml" }
     LazyPanel { objectName: "RoomInfo_Panel"; source: "screens/RoomInfoPanel.qml" }
@@ -48,5 +50,6 @@ Item {
     LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }
     LazyPanel { objectName: "PNL_CoustomToast"; source: "screens/Toast.qml" }
     LazyPanel { objectName: "Progressbar_Panel"; source: "screens/BusyOverlay.qml" }
+    LazyPanel { objectName: "GoogleSignIn_Sheet"; source: "standin/GoogleSignInSheet.qml" }
     LazyPanel { objectName: "Splash_Panel"; source: "screens/Splash.qml" }
 }

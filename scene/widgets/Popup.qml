@@ -12,6 +12,7 @@ Item {
     // False for a title that game code sets.
     property bool titleLocalized: true
     property alias titleTone: ribbon.tone
+    readonly property Label title: ribbon.label
     property real boxWidth: Theme.popupWidth
     property real boxHeight: 320
     readonly property real contentTop: titleName ? 62 : padding

@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "game/account/APIManager.h"
+#include "game/account/FirebaseManager.h"
+#include "game/account/LoginManager.h"
 #include "game/account/PluginWrapper.h"
 #include "game/match/BoardSetUP.h"
 #include "game/match/ComputerMode.h"
@@ -43,6 +45,8 @@ struct App::Managers {
     ComputerMode computerMode;
     LocalMode localMode;
     APIManager api;
+    LoginManager login;
+    FirebaseManager firebase;
     AdManager ads;
     SplashScreenManager splash;
     SettingManager settings;
@@ -58,7 +62,9 @@ App::App(const Options& options)
       preferences(options.profileFolder / "preferences.json"),
       reachability(options.server),
       images(options.profileFolder / "pictures"),
-      scene("Main", options.screenSize) {
+      scene("Main", options.screenSize),
+      remoteConfig(options.server),
+      googleSignIn(options.server) {
     if (options.seed) clock.PinDate(kSeededDate);
     managers = std::make_unique<Managers>();
 }

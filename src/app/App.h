@@ -7,11 +7,14 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "platform/AppleSignInStandIn.h"
 #include "platform/Device.h"
+#include "platform/GoogleSignInStandIn.h"
 #include "platform/HttpClient.h"
 #include "platform/ImageDownloader.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
+#include "platform/RemoteConfigStandIn.h"
 
 namespace tavolux {
 
@@ -32,6 +35,10 @@ public:
     HttpClient http;
     ImageDownloader images;
     Scene scene;
+    // The vendors' services. A real one takes its stand-in's place here.
+    RemoteConfigStandIn remoteConfig;
+    GoogleSignInStandIn googleSignIn;
+    AppleSignInStandIn appleSignIn;
 
 private:
     struct Managers;

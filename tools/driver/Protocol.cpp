@@ -8,7 +8,7 @@
 namespace tavolux {
 namespace {
 
-using Json = nlohmann::json;
+using Message = nlohmann::json;
 
 DriverError BadField(const char* name, const char* expected) {
     return DriverError{'"' + std::string(name) + "\" must be " + expected};
@@ -16,23 +16,23 @@ DriverError BadField(const char* name, const char* expected) {
 
 // One request's checked fields, and the answer that its handler adds to.
 struct Exchange {
-    std::string Text(const char* name) const { return Field(name, &Json::is_string, "a string"); }
-    double Number(const char* name) const { return Field(name, &Json::is_number, "a number"); }
-    bool Flag(const char* name) const { return Field(name, &Json::is_boolean, "true or false"); }
+    std::string Text(const char* name) const { return Field(name, &Message::is_string, "a string"); }
+    double Number(const char* name) const { return Field(name, &Message::is_number, "a number"); }
+    bool Flag(const char* name) const { return Field(name, &Message::is_boolean, "true or false"); }
 
-    const Json& Field(const char* name, bool (Json::*hasType)() const, const char* expected) const {
+    const Message& Field(const char* name, bool (Message::*hasType)() const, const char* expected) const {
         const auto field = request.find(name);
         if (field == request.end() || !(*field.*hasType)()) throw BadField(name, expected);
         return *field;
     }
 
-    const Json request;
-    Json answer = {{"ok", true}};
+    const Message request;
+    Message answer = {{"ok", true}};
 };
 
 void DescribeScreen(Driver& driver, Exchange& exchange) {
     const ScreenState screen = driver.Screen();
-    Json& nodes = exchange.answer["nodes"] = Json::array();
+    Message& nodes = exchange.answer["nodes"] = Message::array();
     for (const ShownNode& node : screen.nodes) {
         const QRect rect = node.rect.toRect();
         nodes.push_back({{"path", node.path},
@@ -45,35 +45,35 @@ void DescribeScreen(Driver& driver, Exchange& exchange) {
 
 void FixDice(Driver& /*driver*/, Exchange& exchange) {
     const char* expected = "two whole numbers";
-    const Json& values = exchange.Field("values", &Json::is_array, expected);
-    const auto isInt = [](const Json& value) {
+    const Message& values = exchange.Field("values", &Message::is_array, expected);
+    const auto isInt = [](const Message& value) {
         return value.is_number_integer() && value == value.get<int>();
     };
     if (values.size() != 2 || !std::ranges::all_of(values, isInt)) throw BadField("values", expected);
     Driver::FixDice(values[0], values[1]);
 }
 
-Json Describe(const Choice& choice, Waiting waiting) {
-    Json described = {{"path", choice.node.Path()}};
+Message Describe(const Choice& choice, Waiting waiting) {
+    Message described = {{"path", choice.node.Path()}};
     if (waiting == Waiting::token) described.update({{"token", choice.token}, {"values", choice.values}});
     if (waiting == Waiting::die) described["value"] = choice.values.front();
     return described;
 }
 
 void DescribeMatch(Driver& /*driver*/, Exchange& exchange) {
-    static const std::map<Waiting, Json> kWaiting = {{Waiting::nothing, nullptr},
-                                                     {Waiting::roll, "roll"},
-                                                     {Waiting::token, "token"},
-                                                     {Waiting::die, "die"}};
+    static const std::map<Waiting, Message> kWaiting = {{Waiting::nothing, nullptr},
+                                                        {Waiting::roll, "roll"},
+                                                        {Waiting::token, "token"},
+                                                        {Waiting::die, "die"}};
     const MatchState match = Driver::Match();
-    Json& answer = exchange.answer;
-    answer.update({{"turn", match.turn ? Json(*match.turn) : Json()},
-                   {"tokens", Json::object()},
+    Message& answer = exchange.answer;
+    answer.update({{"turn", match.turn ? Message(*match.turn) : Message()},
+                   {"tokens", Message::object()},
                    {"walls", match.walls},
                    {"ranking", match.ranking},
                    {"over", match.over},
                    {"waiting", kWaiting.at(match.waiting)},
-                   {"choices", Json::array()}});
+                   {"choices", Message::array()}});
     for (const auto& [seat, positions] : match.tokens) answer["tokens"][std::to_string(seat)] = positions;
     for (const Choice& choice : match.choices) answer["choices"].push_back(Describe(choice, match.waiting));
 }
@@ -100,13 +100,13 @@ void CarryOut(Driver& target, Exchange& current) {
 }  // namespace
 
 std::string Answer(Driver& driver, std::string_view line) {
-    Exchange exchange{.request = Json::parse(line, nullptr, /*allow_exceptions=*/false)};
+    Exchange exchange{.request = Message::parse(line, nullptr, /*allow_exceptions=*/false)};
     try {
         CarryOut(driver, exchange);
     } catch (const DriverError& error) {
         exchange.answer = {{"ok", false}, {"error", error.what()}};
     }
-    return exchange.answer.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+    return exchange.answer.dump(-1, ' ', /*ensure_ascii=*/false, Message::error_handler_t::replace);
 }
 
 }  // namespace tavolux

@@ -2,17 +2,15 @@
 
 #include <array>
 
+#include "game/account/ConstanKeys.h"
+#include "game/account/LoginManager.h"
 #include "game/screens/LocalizationUIController.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/UiManager.h"
-#include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 
 namespace tavolux {
 namespace {
-
-constexpr std::string_view kLoginPreference = "pref_login_logout";
-constexpr std::string_view kGoogleLogin = "GOOGLE";
 
 struct Switch {
     std::string_view preference;
@@ -78,10 +76,15 @@ void SettingManager::SettingPanelOnOff(bool flag) {
 
 void SettingManager::CheckSettings() const {
     const bool inMatch = UiManager::instance->gamePlayScreen.IsShown();
-    const bool offerSignIn = !inMatch && PreferenceStore::GetString(kLoginPreference) != kGoogleLogin;
-    const bool apple = Device::instance->platform == Platform::iphone;
-    settingPanel.Child("BG/Panel/GoogleLogin_Button").SetActive(offerSignIn && !apple);
-    settingPanel.Child("BG/Panel/AppleLogin_Button").SetActive(offerSignIn && apple);
+    const Node google = settingPanel.Child("BG/Panel/GoogleLogin_Button");
+    const Node apple = settingPanel.Child("BG/Panel/AppleLogin_Button");
+    if (inMatch ||
+        PreferenceStore::GetString(LoginManager::PREF_LOGIN) == ConstanKeys::LoginTypeKey::GOOGLE_LOGIN) {
+        google.Hide();
+        apple.Hide();
+    } else {
+        LoginManager::instance->OfferAccountSignIn(google, apple);
+    }
     settingPanel.Child("BG/Panel/DeleteAccount_Button").SetActive(!inMatch);
     SetSound();
     ShowLanguageName();

@@ -1,6 +1,7 @@
 #include "game/screens/UiManager.h"
 
 #include "engine/Log.h"
+#include "game/account/LoginManager.h"
 #include "game/match/GamePlayManager.h"
 #include "game/rewards/AdManager.h"
 #include "game/screens/LocalizationManager.h"
@@ -12,7 +13,10 @@ namespace tavolux {
 void UiManager::BackToLobbyPanel() {
     Log("BACK TO LOBBY");
     SoundsManager::UIButtonClickSound();
-    if (!gamePlayScreen.IsShown()) return AdManager::instance->ShowInterstitial("OpenQuitPanel");
+    if (!gamePlayScreen.IsShown()) {
+        if (LoginManager::instance->loginPanel.IsShown()) return OpenQuitPanel();
+        return AdManager::instance->ShowInterstitial("OpenQuitPanel");
+    }
 
     SetPopupOpen(gamePlaySettingPanel, false);
     AskForConfirmation(

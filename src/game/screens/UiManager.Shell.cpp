@@ -1,6 +1,7 @@
 #include "game/screens/UiManager.h"
 
 #include "engine/Log.h"
+#include "game/account/LoginManager.h"
 #include "game/screens/StackManager.h"
 #include "platform/Device.h"
 
@@ -69,13 +70,13 @@ void UiManager::OpenLoginChange(bool flag) const {
     loginChangePanel.SetActive(flag);
     if (!flag) return;
 
+    LoginManager::instance->OfferAccountSignIn(loginChangePanel.Child("BG/GoogleLogin_Button"),
+                                               loginChangePanel.Child("BG/Button_AppleLogin"));
     const bool apple = Device::instance->platform == Platform::iphone;
-    for (const auto* path : {"BG/Button_AppleLogin", "BG/TMP_LoginChangeApple_Title",
-                             "BG/TMP_LoginChangeApple_DialogueMessage"}) {
+    for (const auto* path : {"BG/TMP_LoginChangeApple_Title", "BG/TMP_LoginChangeApple_DialogueMessage"}) {
         loginChangePanel.Child(path).SetActive(apple);
     }
-    for (const auto* path : {"BG/GoogleLogin_Button", "BG/TMP_LoginChangeGoogle_Title",
-                             "BG/TMP_LoginChangeGoogle_DialogueMessage"}) {
+    for (const auto* path : {"BG/TMP_LoginChangeGoogle_Title", "BG/TMP_LoginChangeGoogle_DialogueMessage"}) {
         loginChangePanel.Child(path).SetActive(!apple);
     }
 }
