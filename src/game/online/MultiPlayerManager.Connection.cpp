@@ -1,0 +1,70 @@
+#include "game/online/MultiPlayerManager.h"
+
+#include <map>
+
+#include "engine/Log.h"
+#include "game/account/ConstanKeys.h"
+#include "game/screens/ProgressbarManager.h"
+#include "platform/PreferenceStore.h"
+
+namespace tavolux {
+namespace {
+
+const std::map<ConnectionEvent, std::string_view> kConnectionEventNames = {
+    {ConnectionEvent::connect, "connect"},
+    {ConnectionEvent::reconnect, "reconnect"},
+    {ConnectionEvent::reconnecting, "reconnecting"},
+    {ConnectionEvent::reconnectAttempt, "reconnect_attempt"},
+    {ConnectionEvent::reconnectFailed, "reconnect_failed"},
+    {ConnectionEvent::disconnect, "disconnect"},
+    {ConnectionEvent::error, "error"},
+};
+
+Json StoredCredentials() {
+    return Json::Object({{"token", PreferenceStore::GetString(ConstanKeys::PREF_AUTH_TOKEN)}});
+}
+
+}  // namespace
+
+void MultiPlayerManager::CreateSocketConnection(std::string_view socketUrl) {
+    if (rootSocketObj) return;
+    Log("Socket connection URL => ", socketUrl);
+    SocketOptions options{
+        .auth = StoredCredentials,
+        .onConnectionEvent = std::bind_front(&MultiPlayerManager::OnConnectionEvent, this),
+        .reconnectionAttempts = RECONNECT_ATTEMP,
+        .reconnectionDelay = RECONNECT_DELAY,
+    };
+    rootSocketObj = std::make_unique<SocketIoClient>(socketUrl, std::move(options));
+}
+
+void MultiPlayerManager::CloseSocketConnection() {
+    if (!rootSocketObj) return;
+    rootSocketObj.reset();
+    Log("Socket connection closed");
+}
+
+void MultiPlayerManager::OnConnectionEvent(ConnectionEvent event, std::string_view reason) {
+    Log("Socket ", kConnectionEventNames.at(event), reason.empty() ? "" : " => ", reason);
+    if (event == ConnectionEvent::connect) OnConnect();
+}
+
+void MultiPlayerManager::OnConnect() {
+    if (!PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID)) HideBusy();
+    GameEventSubscribe();
+}
+
+std::span<const MultiPlayerManager::GameEvent> MultiPlayerManager::GameEvents() {
+    return {};
+}
+
+void MultiPlayerManager::GameEventSubscribe() {
+    GameEventUnsubscribe();
+    for (const auto& [name, handler] : GameEvents()) rootSocketObj->On(name, std::bind_front(handler, this));
+}
+
+void MultiPlayerManager::GameEventUnsubscribe() {
+    for (const GameEvent& event : GameEvents()) rootSocketObj->Off(event.name);
+}
+
+}  // namespace tavolux
