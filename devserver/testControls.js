@@ -54,6 +54,7 @@ function controlsOf({ accounts, sockets, configOverrides }, traffic) {
 
         accounts: () => accounts.all,
         profile: ({ id, ...fields }) => accounts.change(accountFor(id).profile, fields),
+        token: () => accounts.signIn(accounts.guest("test device")),
         revoke: () => accounts.all.forEach((account) => accounts.change(account, { logins: [] })),
         "add-buddy": ({ id, ...fields }) => {
             const account = accountFor(id);
@@ -71,6 +72,9 @@ function controlsOf({ accounts, sockets, configOverrides }, traffic) {
                 auth: handshake.auth,
             })),
         emit: ({ event, data }) => void sockets.io.emit(event, data),
+        "raw-frame": ({ frame }) => sockets.all.forEach((socket) => socket.conn.transport.socket.send(frame)),
+        // `pingInterval` and `pingTimeout`, for the connections to come.
+        heartbeat: (times) => void Object.assign(sockets.io.engine.opts, times),
         "drop-sockets": () => sockets.all.forEach((socket) => socket.conn.close()),
     };
 }
@@ -78,6 +82,7 @@ function controlsOf({ accounts, sockets, configOverrides }, traffic) {
 export function testControls(services) {
     const traffic = new Traffic();
     const routes = express.Router();
+    services.sockets.io.on("connection", (socket) => socket.on("test-echo", (values, ack) => ack(...values)));
     for (const [name, control] of Object.entries(controlsOf(services, traffic))) {
         routes.post(`/test/${name}`, express.json({ limit: Infinity }), (request, response) => {
             response.json(control(request.body) ?? null);

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <stdexcept>
 
 #include "engine/QtText.h"
@@ -80,6 +81,14 @@ void DevServer::Stop() {
 void DevServer::Kill() {
     process.kill();
     process.waitForFinished(kPatienceMs);
+}
+
+void DevServer::Freeze() const {
+    if (process.state() == QProcess::Running) kill(static_cast<pid_t>(process.processId()), SIGSTOP);
+}
+
+void DevServer::Thaw() const {
+    if (process.state() == QProcess::Running) kill(static_cast<pid_t>(process.processId()), SIGCONT);
 }
 
 std::vector<ArrivedRequest> DevServer::Requests() const {

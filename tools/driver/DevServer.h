@@ -54,6 +54,9 @@ public:
     void Stop();
     // Ends it with no chance to say goodbye to its clients.
     void Kill();
+    // Leaves its connections open and answers nothing, the controls included, until `Thaw`.
+    void Freeze() const;
+    void Thaw() const;
 
     // --- Test controls ---
     std::vector<ArrivedRequest> Requests() const;

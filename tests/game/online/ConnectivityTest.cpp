@@ -1,0 +1,169 @@
+#include "game/account/ConstanKeys.h"
+#include "game/account/LoginManager.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/screens/LocalizationManager.h"
+#include "game/screens/ProgressbarManager.h"
+#include "game/screens/UiManager.h"
+#include "support/ServerTest.h"
+
+namespace tavolux {
+namespace {
+
+using namespace ConstanKeys;
+
+constexpr const char* kOverlay = "Progressbar_Panel";
+constexpr const char* kMessage = "Message_Panel/BG/TMP_Message_Text";
+constexpr const char* kRefresh = "/api/auth/token/refresh";
+
+class ConnectivityTest : public ServerTest {
+protected:
+    static MultiPlayerManager& Online() { return *MultiPlayerManager::instance; }
+    static std::string Token() { return PreferenceStore::GetString(PREF_AUTH_TOKEN); }
+
+    void UntilSocket(bool open) const {
+        Until([open] { return Online().IsSocketConnected() == open; });
+    }
+    void StartOfflineMatch() const {
+        Tap("Computer_Button");
+        Tap("Computer_Panel/BG/Start_Button");
+        Until([this] { return Shown("GamePlay_Screen"); });
+    }
+};
+
+TEST_F(ConnectivityTest, DecidesTheLoginByPreferenceScreenAndMode) {
+    const struct {
+        std::string_view login;
+        bool onGameScreen;
+        GameMode mode;
+        const char* firstRequest;
+    } cases[] = {
+        {"LOGOUT", false, GameMode::online, kRefresh},
+        {"GOOGLE", true, GameMode::menu, kRefresh},
+        {"", false, GameMode::menu, kRefresh},
+        {"GUEST", true, GameMode::online, "/api/profile/"},
+        {"GUEST", true, GameMode::ofline, ""},
+        {"LOGOUT", true, GameMode::ofline, "/api/auth/guest-login"},
+    };
+    SignIn();
+    for (const auto& [login, onGameScreen, mode, firstRequest] : cases) {
+        SCOPED_TRACE(testing::Message() << login << " in mode " << static_cast<int>(mode));
+        PreferenceStore::SetString(LoginManager::PREF_LOGIN, login);
+        UiManager::instance->gamePlayScreen.SetActive(onGameScreen);
+        UiManager::instance->myGameMode = mode;
+        const std::size_t earlier = server.Requests().size();
+
+        ShowBusy();
+        MultiPlayerManager::UserLoginOrNot();
+        Settle();
+        const auto requests = server.Requests();
+        EXPECT_EQ(requests.size() > earlier ? requests[earlier].path : "", firstRequest);
+    }
+}
+
+TEST_F(ConnectivityTest, TheFirstReportOfEitherSourceStartsTheChainOnce) {
+    for (const Platform platform : {Platform::android, Platform::desktop}) {
+        const std::size_t earlier = server.Requests().size();
+        server.Hold("GET", "/vendor/config");
+        Launch([&](Options& each) { each.platform = platform; });
+        Until([&] { return server.Requests().size() > earlier; });
+        SkipSplash();
+        EXPECT_TRUE(Shown(kOverlay));
+        EXPECT_FALSE(Shown("Login_Panel"));
+
+        server.Release();
+        Until([this] { return Shown("Login_Panel"); });
+        EXPECT_EQ(server.Requests().size(), earlier + 1);
+
+        game->SetNetwork(false);
+        EXPECT_FALSE(Shown("Login_Panel"));
+        EXPECT_TRUE(Shown("MainMenu_Screen"));
+        game->SetNetwork(true);
+        Until([this] { return Shown("Login_Panel"); });
+    }
+}
+
+TEST_F(ConnectivityTest, OfflinePlayNeedsNoServer) {
+    server.Stop();
+    for (const std::string& address : {server.Url(), std::string()}) {
+        SCOPED_TRACE(address);
+        Launch([&](Options& each) { each.server = address; });
+        SkipSplash();
+        Settle();
+        if (!address.empty()) Tap("Message_Panel/BG/Close_Button");
+
+        EXPECT_FALSE(Online().CheckUseInternetConnectionAndSocketConnection(false));
+        EXPECT_FALSE(Shown(kMessage));
+        EXPECT_FALSE(Online().CheckUseInternetConnectionAndSocketConnection(true));
+        EXPECT_EQ(Text(kMessage), Localized("STR_MSG_CheckSocket"));
+        Back();
+
+        StartOfflineMatch();
+        game->Advance(10);
+        EXPECT_FALSE(Shown(kOverlay));
+        EXPECT_FALSE(Shown(kMessage));
+    }
+}
+
+TEST_F(ConnectivityTest, AnOfflineMatchIgnoresTheNetworkButIsAskedToAcceptThePolicy) {
+    Launch();
+    game->SetNetwork(false);
+    SkipSplash();
+    StartOfflineMatch();
+
+    game->SetNetwork(true);
+    Settle();
+    EXPECT_EQ(Text(kMessage), Localized("STR_MSG_Pls_Read_Privacy_Policy"));
+    Back();
+
+    game->SetNetwork(false);
+    EXPECT_TRUE(Shown("GamePlay_Screen"));
+    EXPECT_FALSE(Shown("MainMenu_Screen"));
+    EXPECT_FALSE(Shown(kOverlay));
+}
+
+TEST_F(ConnectivityTest, TheNetworksReturnRefreshesInTheMenusAndUncoversOnlinePlay) {
+    SignIn();
+    game->SetNetwork(false);
+    EXPECT_FALSE(Online().CheckUseInternetConnectionAndSocketConnection(false));
+    EXPECT_FALSE(Shown(kOverlay));
+    game->SetNetwork(true);
+    UntilSocket(true);
+    Settle();
+    EXPECT_TRUE(Online().CheckUseInternetConnectionAndSocketConnection(true));
+    EXPECT_EQ(server.Requests("GET", kRefresh).size(), 2);
+    EXPECT_EQ(server.Requests("GET", "/vendor/config").size(), 1);
+
+    UiManager::instance->myGameMode = GameMode::online;
+    game->SetNetwork(false);
+    EXPECT_TRUE(Shown(kOverlay));
+    server.Hold("GET", "/api/profile/");
+    game->SetNetwork(true);
+    UntilSocket(true);
+    EXPECT_FALSE(Shown(kOverlay));
+}
+
+TEST_F(ConnectivityTest, OneSocketComesBackAfterARestartWithTheRefreshedToken) {
+    SignIn();
+    const std::string first = Token();
+    MultiPlayerManager::UserLoginOrNot();
+    Settle();
+    ASSERT_NE(Token(), first);
+
+    server.Kill();
+    UntilSocket(false);
+    Online().CreateSocketConnection("http://127.0.0.1:1");
+    server.Start();
+    UntilSocket(true);
+    const auto sockets = server.Post("/test/sockets");
+    ASSERT_EQ(sockets.size(), 1);
+    EXPECT_EQ(sockets[0]["auth"]["token"], Token());
+
+    Online().CloseSocketConnection();
+    EXPECT_FALSE(Online().IsSocketConnected());
+    Until([this] { return server.Post("/test/sockets").empty(); });
+    MultiPlayerManager::UserLoginOrNot();
+    UntilSocket(true);
+}
+
+}  // namespace
+}  // namespace tavolux
