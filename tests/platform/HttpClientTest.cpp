@@ -1,6 +1,3 @@
-#include <QProcess>
-#include <QScopeGuard>
-#include <QSslKey>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -20,22 +17,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
-
-// A server's side of TLS, with a new self-signed certificate for that address.
-QSslConfiguration SelfSigned(const QString& address) {
-    QProcess openssl;
-    openssl.startCommand(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -noenc -keyout - "
-        "-subj /CN=" +
-        address + " -addext subjectAltName=IP:" + address);
-    EXPECT_TRUE(openssl.waitForFinished());
-    const QByteArray pem = openssl.readAllStandardOutput();
-    QSslConfiguration tls;
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-    tls.setLocalCertificate(QSslCertificate(pem));
-    tls.setPrivateKey(QSslKey(pem, QSsl::Ec));
-    return tls;
-}
 
 class HttpClientTest : public testing::Test {
 protected:
@@ -184,15 +165,10 @@ TEST_F(HttpClientTest, NoCallbackOutlivesTheClient) {
 }
 
 TEST_F(HttpClientTest, HttpsNeedsATrustedCertificateForTheRightHost) {
-    const QSslConfiguration trusted = SelfSigned("127.0.0.1");
-    const QSslConfiguration otherHost = SelfSigned("127.0.0.2");
-    QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
-    const auto restore = qScopeGuard([trust] { QSslConfiguration::setDefaultConfiguration(trust); });
-    trust.setCaCertificates({trusted.localCertificate(), otherHost.localCertificate()});
-    QSslConfiguration::setDefaultConfiguration(trust);
-
+    const TestCertificates certificates;
     std::vector<RequestState> states;
-    for (const QSslConfiguration& tls : {trusted, otherHost, SelfSigned("127.0.0.1")}) {
+    for (const QSslConfiguration& tls :
+         {certificates.trusted, certificates.otherHost, certificates.stranger}) {
         WebServer secure(tls);
         secure.replies["/"] = WebServer::Reply(200, "");
         states.push_back(Fetch({.url = secure.Url("/"), .headers = {{"Authorization", "token"}}}).state);

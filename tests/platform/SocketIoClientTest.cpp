@@ -1,5 +1,3 @@
-#include "platform/SocketIoClient.h"
-
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -9,6 +7,8 @@
 
 #include "driver/DevServer.h"
 #include "platform/Reachability.h"
+#include "platform/SocketIoClient.h"
+#include "platform/WebServer.h"
 
 namespace tavolux {
 namespace {
@@ -18,7 +18,6 @@ using enum ConnectionEvent;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kPatienceMs = 45'000;
 // Many times the pause between attempts.
 constexpr int kQuietMs = 200;
 
@@ -37,11 +36,8 @@ protected:
         options.reconnectionDelay = 10ms;
     }
 
-    static void Until(const std::function<bool()>& done) {
-        if (!QTest::qWaitFor(done, kPatienceMs)) throw std::runtime_error("Waited in vain");
-    }
     void UntilCount(ConnectionEvent event, int count) const {
-        Until([&] { return std::ranges::count(events, event) >= count; });
+        RunUntil([&] { return std::ranges::count(events, event) >= count; });
     }
 
     void Start(std::string_view url) {
@@ -67,14 +63,14 @@ protected:
     std::vector<std::string> Heard() {
         bool answered = false;
         client->Emit("test-echo", Json::Array(), [&](const Json&) { answered = true; });
-        Until([&] { return answered; });
+        RunUntil([&] { return answered; });
         return std::exchange(heard, {});
     }
 
     void ExpectItStaysClosed() {
         const auto before = std::tuple(events, authCalls, heard);
         QTest::qWait(kQuietMs);
-        Until([this] { return server.Post("/test/sockets").empty(); });
+        RunUntil([this] { return server.Post("/test/sockets").empty(); });
         EXPECT_EQ(std::tuple(events, authCalls, heard), before);
     }
 
@@ -166,7 +162,8 @@ TEST_F(SocketIoClientTest, AnswersPingsAndNoticesADeadPeer) {
 TEST_F(SocketIoClientTest, SkipsGarbledFramesAndDropsAnOversizedOne) {
     Open();
     client->On("turn", Recorder());
-    for (const char* frame : {"", R"(42["turn",{"cut)", "4399[]", R"(0{"sid":"again"})", R"(40{"sid":"again"})"})
+    for (const char* frame :
+         {"", R"(42["turn",{"cut)", "4399[]", R"(0{"sid":"again"})", R"(40{"sid":"again"})"})
         server.Post("/test/raw-frame", {{"frame", frame}});
     ServerEmits("turn", 1);
     EXPECT_THAT(Heard(), ElementsAre("1"));
@@ -190,7 +187,8 @@ TEST_F(SocketIoClientTest, GivesUpAfterItsAttemptsAndSpendsNoneWithoutANetwork) 
     events.clear();
     server.Stop();
     UntilCount(reconnectFailed, 1);
-    EXPECT_THAT(events, ElementsAre(disconnect, reconnecting, reconnectAttempt, error, reconnecting, reconnectAttempt, error, reconnectFailed));
+    EXPECT_THAT(events, ElementsAre(disconnect, reconnecting, reconnectAttempt, error, reconnecting,
+                                    reconnectAttempt, error, reconnectFailed));
     server.Start();
     ExpectItStaysClosed();
 }
@@ -205,18 +203,33 @@ TEST_F(SocketIoClientTest, FailsOnAnAddressThatIsNoSocketServer) {
     }
 }
 
+TEST_F(SocketIoClientTest, WssNeedsATrustedCertificateForTheRightHost) {
+    const TestCertificates certificates;
+    options.reconnectionAttempts = 0;
+    std::vector<std::size_t> upgradeRequests;
+    for (const QSslConfiguration& tls :
+         {certificates.trusted, certificates.otherHost, certificates.stranger}) {
+        WebServer secure(tls);
+        Start(secure.Url("/"));
+        RunUntil([&] { return !secure.requests.empty() || !events.empty(); });
+        upgradeRequests.push_back(secure.requests.size());
+    }
+    EXPECT_THAT(upgradeRequests, ElementsAre(1, 0, 0));
+}
+
 TEST_F(SocketIoClientTest, MayBeDestroyedByAnyConnectionEvent) {
     const std::string valid = token;
-    for (const ConnectionEvent event : {error, reconnecting, reconnectAttempt, connect, reconnect, disconnect}) {
+    for (const ConnectionEvent event :
+         {error, reconnecting, reconnectAttempt, connect, reconnect, disconnect}) {
         SCOPED_TRACE(static_cast<int>(event));
         closeOn = event;
         token = "stale";
         Start(server.Url());
         UntilCount(error, 1);
         token = valid;
-        Until([this] { return !client || client->IsOpen(); });
+        RunUntil([this] { return !client || client->IsOpen(); });
         if (client) server.Post("/test/drop-sockets");
-        Until([this] { return !client; });
+        RunUntil([this] { return !client; });
         EXPECT_EQ(events.back(), event);
         ExpectItStaysClosed();
     }
@@ -225,28 +238,33 @@ TEST_F(SocketIoClientTest, MayBeDestroyedByAnyConnectionEvent) {
 TEST_F(SocketIoClientTest, MayBeDestroyedByAnyOtherCallbackOrWhileItReconnects) {
     const auto destroy = [this](const auto&...) { client.reset(); };
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"event", [&] {
+        {"event",
+         [&] {
              client->On("turn", destroy);
              client->On("turn", Recorder());
              ServerEmits("turn", 1);
              ServerEmits("turn", 2);
          }},
-        {"acknowledgement", [&] {
+        {"acknowledgement",
+         [&] {
              client->Emit("test-echo", Json::Array(), destroy);
              Ask("test-echo");
          }},
-        {"lost request", [&] {
+        {"lost request",
+         [&] {
              client->Emit("unanswered", {}, {}, destroy);
              Ask("unanswered");
              server.Post("/test/drop-sockets");
          }},
-        {"pause", [&] {
+        {"pause",
+         [&] {
              reachability.Override(false);
              reachability.Override(true);
              Ask("test-echo");
              destroy();
          }},
-        {"attempt", [&] {
+        {"attempt",
+         [&] {
              server.Freeze();
              reachability.Override(false);
              reachability.Override(true);
@@ -259,7 +277,7 @@ TEST_F(SocketIoClientTest, MayBeDestroyedByAnyOtherCallbackOrWhileItReconnects) 
         SCOPED_TRACE(name);
         Open();
         provoke();
-        Until([this] { return !client; });
+        RunUntil([this] { return !client; });
         ExpectItStaysClosed();
         EXPECT_THAT(heard, IsEmpty());
     }

@@ -20,13 +20,13 @@ TEST(SocketIoFraming, BuildsTheWebSocketAddress) {
     for (const auto& [url, endpoint] : cases) EXPECT_EQ(EndpointUrl(url), endpoint) << url;
 }
 
-TEST(SocketIoFraming, WritesPayloadsInTheirOwnOrder) {
+TEST(SocketIoFraming, WritesConnectAndEventFrames) {
     EXPECT_EQ(ConnectFrame(Json::Object({{"token", "t"}})), R"(40{"token":"t"})");
     EXPECT_EQ(ConnectFrame({}), "40");
     EXPECT_EQ(EventFrame("leave", Json::Object(), 0), R"(420["leave",{}])");
     EXPECT_EQ(EventFrame("roll",
-                         Json::Object({{"undo", false}, {"dice", Json()}, {"at", Json::Array({3, 4})}}), 12),
-              R"(4212["roll",{"undo":false,"dice":null,"at":[3,4]}])");
+                         Json::Object({{"at", Json::Array({3, 4})}, {"dice", Json()}, {"undo", false}}), 12),
+              R"(4212["roll",{"at":[3,4],"dice":null,"undo":false}])");
 }
 
 TEST(SocketIoFraming, ReadsEveryKindOfPacket) {

@@ -1,6 +1,8 @@
 #include "platform/WebServer.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSslKey>
 #include <QSslServer>
 #include <QTest>
 
@@ -25,7 +27,32 @@ bool IsComplete(const QByteArray& request) {
     return headEnd >= 0 && request.size() >= headEnd + 4 + kLength.match(request).captured(1).toInt();
 }
 
+// A server's side of TLS, with a new self-signed certificate for that address.
+QSslConfiguration SelfSigned(const QString& address) {
+    QProcess openssl;
+    openssl.startCommand(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -noenc -keyout - "
+        "-subj /CN=" +
+        address + " -addext subjectAltName=IP:" + address);
+    EXPECT_TRUE(openssl.waitForFinished());
+    const QByteArray pem = openssl.readAllStandardOutput();
+    QSslConfiguration tls;
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    tls.setLocalCertificate(QSslCertificate(pem));
+    tls.setPrivateKey(QSslKey(pem, QSsl::Ec));
+    return tls;
+}
+
 }  // namespace
+
+TestCertificates::TestCertificates()
+    : trusted(SelfSigned("127.0.0.1")),
+      otherHost(SelfSigned("127.0.0.2")),
+      stranger(SelfSigned("127.0.0.1")) {
+    QSslConfiguration trust = usualTrust;
+    trust.setCaCertificates({trusted.localCertificate(), otherHost.localCertificate()});
+    QSslConfiguration::setDefaultConfiguration(trust);
+}
 
 WebServer::WebServer(const std::optional<QSslConfiguration>& tls)
     : scheme(tls ? "https" : "http"), listener(MakeListener(tls)) {

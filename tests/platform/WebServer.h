@@ -12,6 +12,20 @@
 
 namespace tavolux {
 
+// Three identities for a server on loopback. While they exist, clients trust the issuers of the first two.
+class TestCertificates {
+public:
+    TestCertificates();
+    ~TestCertificates() { QSslConfiguration::setDefaultConfiguration(usualTrust); }
+
+    const QSslConfiguration trusted;
+    const QSslConfiguration otherHost;
+    const QSslConfiguration stranger;
+
+private:
+    const QSslConfiguration usualTrust = QSslConfiguration::defaultConfiguration();
+};
+
 // An in-process server that answers with whatever bytes a test gives it.
 class WebServer {
 public:

@@ -15,7 +15,13 @@ namespace tavolux {
 namespace {
 
 // Numbered as in the log.
-enum class LoginCase { signedOutInMenus = 1, signedOutInMatch, signedInInMenus, signedInOnline, signedInOffline };
+enum class LoginCase {
+    signedOutInMenus = 1,
+    signedOutInMatch,
+    signedInInMenus,
+    signedInOnline,
+    signedInOffline
+};
 
 LoginCase CurrentLoginCase() {
     const UiManager& ui = *UiManager::instance;
@@ -45,16 +51,21 @@ void OnNetworkReport(std::string_view source, bool isConnected) {
     isConnected ? OnNetworkUp() : OnNetworkDown();
 }
 
-void NetworkConnectivityChangedEventPluginWrapper(bool isConnected) { OnNetworkReport("plugin", isConnected); }
+void NetworkConnectivityChangedEventPluginWrapper(bool isConnected) {
+    OnNetworkReport("plugin", isConnected);
+}
 
-void NetworkConnectivityChangedEventForNotifier(bool isConnected) { OnNetworkReport("notifier", isConnected); }
+void NetworkConnectivityChangedEventForNotifier(bool isConnected) {
+    OnNetworkReport("notifier", isConnected);
+}
 
 }  // namespace
 
 MultiPlayerManager::MultiPlayerManager() {
     Log("Start");
     if (Device::instance->platform == Platform::android) {
-        networkReports = PluginWrapper::InternetStatusChanged.Listen(NetworkConnectivityChangedEventPluginWrapper);
+        networkReports =
+            PluginWrapper::InternetStatusChanged.Listen(NetworkConnectivityChangedEventPluginWrapper);
         return;
     }
     // The first report starts the account's chain, so it must find every manager built.
@@ -84,10 +95,15 @@ void MultiPlayerManager::UserLoginOrNot() {
     Log("UserLoginOrNot => case ", static_cast<int>(situation));
     switch (situation) {
         case LoginCase::signedOutInMenus:
-        case LoginCase::signedInInMenus: return LoginManager::instance->LoginStart();
-        case LoginCase::signedOutInMatch: HideBusy(); return LoginManager::instance->GuestLogin();
-        case LoginCase::signedInOnline: return APIManager::instance->GetProfileApi();
-        case LoginCase::signedInOffline: return HideBusy();
+        case LoginCase::signedInInMenus:
+            return LoginManager::instance->LoginStart();
+        case LoginCase::signedOutInMatch:
+            HideBusy();
+            return LoginManager::instance->GuestLogin();
+        case LoginCase::signedInOnline:
+            return APIManager::instance->GetProfileApi();
+        case LoginCase::signedInOffline:
+            return HideBusy();
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(ConnectivityTest, OfflinePlayNeedsNoServer) {
         Launch([&](Options& each) { each.server = address; });
         SkipSplash();
         Settle();
-        if (!address.empty()) Tap("Message_Panel/BG/Close_Button");
+        if (!address.empty()) Back();
 
         EXPECT_FALSE(Online().CheckUseInternetConnectionAndSocketConnection(false));
         EXPECT_FALSE(Shown(kMessage));
