@@ -29,8 +29,12 @@ void ServerTest::Until(const std::function<bool()>& done, std::source_location c
 }
 
 void ServerTest::Settle(std::source_location caller) const {
-    Until([this] { return HttpClient::instance->PendingCount() == 0 && !Shown("Progressbar_Panel"); },
-          caller);
+    Until(
+        [this] {
+            return HttpClient::instance->PendingCount() == 0 && ImageDownloader::IsIdle() &&
+                   !Shown("Progressbar_Panel");
+        },
+        caller);
 }
 
 void ServerTest::SignIn() {
