@@ -38,6 +38,8 @@ Item {
     LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }
     LazyPanel { objectName: "ConformGuestLogin_Panel"; source: "account/ConfirmGuestPanel.qml" }
     LazyPanel { objectName: "AskForConfirmation_Panel"; source: "screens/LeavePanel.qml" }
+    LazyPanel { objectName: "Profile_Panel"; source: "screens/ProfilePanel.qml" }
+    LazyPanel { objectName: "EditProfile_Panel"; source: "screens/EditProfilePanel.qml" }
     LazyPanel { objectName: "Rules_Panel"; source: "screens/RulesPanel.qml" }
     LazyPanel { objectName: "RoomInfo_Panel"; source: "screens/RoomInfoPanel.qml" }
     LazyPanel { objectName: "Winner_Panel"; source: "screens/WinnerPanel.qml" }

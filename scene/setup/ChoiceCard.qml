@@ -40,18 +40,5 @@ Item {
         color: Theme.gold.light
         lower: Theme.gold.face
     }
-    Slab {
-        id: tick
-
-        x: card.width - width + Theme.lip
-        y: -Theme.lip
-        width: 30
-        height: width
-        visible: card.chosen
-        tone: Theme.green
-        radius: width / 2
-        lip: Theme.rim
-
-        Sprite { anchors.centerIn: parent; width: tick.width * 0.56; art: "icons/check.svg" }
-    }
+    Tick { id: tick; x: card.width - width + Theme.lip; y: -Theme.lip; visible: card.chosen }
 }

@@ -13,6 +13,7 @@ TapArea {
     // For a placeholder that game code sets: `hint.objectName: "…"`.
     readonly property alias hint: words
 
+    signal changed
     signal accepted
 
     width: Theme.buttonWidth
@@ -50,6 +51,7 @@ TapArea {
         font.family: /[\u0600-\u06ff]/.test(text) ? Theme.arabicFamily : Theme.latinFamily
         font { pixelSize: Theme.textBody; weight: Font.Black }
         verticalAlignment: TextInput.AlignVCenter
+        onTextChanged: field.changed()
         onAccepted: field.accepted()
     }
 }

@@ -48,6 +48,10 @@ QString ToHtml(const RichText::Run& run) {
 
 }  // namespace
 
+int Node::TextLength() const {
+    return static_cast<int>(ToQt(Text()).size());
+}
+
 void Node::SetRichText(const RichText& text) const {
     QString html;
     std::string plain;

@@ -77,6 +77,8 @@ public:
     // --- Widgets ---
     std::string Text() const { return GetText("text"); }
     void SetText(std::string_view text) const { Set("text", text); }
+    // In UTF-16 units, so a letter of any living script counts once however many bytes it takes.
+    int TextLength() const;
     // Only for a `RichLabel`.
     void SetRichText(const RichText& text) const;
     // A file of `assets/art/`, or the address of a downloaded picture.

@@ -42,6 +42,7 @@ void APIManager::AuthenticationFaildAndUserLogout() {
     ui.ResetUserHeaderData();
     ui.UpdateHeaderCoinAndDiamoind();
     ui.OpenLoginChange(false);
+    ui.DestroyProfilePic();
     if (SettingManager::instance->settingPanel.IsShown()) SettingManager::instance->SettingPanelOnOff(false);
     ImageDownloader::ClearCache();
 }

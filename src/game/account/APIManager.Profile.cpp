@@ -43,6 +43,10 @@ void APIManager::GetSettingsApi() {
 
 void APIManager::OnSettings(const Reply& reply) {
     settingData = FromJson<SettingData>(reply.body);
+    if (settingData.oSetting) {
+        UiManager::instance->DestroyProfilePic();
+        UiManager::instance->EditProfilePanelDrowProfilePictures(settingData);
+    }
     UpdatePreferencesApi();
 }
 

@@ -42,6 +42,8 @@ std::vector<BackRule> BackRules() {
     return {
         {SettingManager::instance->settingPanel, LeaveSettings},
         {ui->pnlRules, [ui] { ui->RulesPanelOnOff(false); }},
+        {ui->profilePanel, [ui] { ui->OpenProfile(false, 0); }},
+        {ui->EditProfilePanel, [ui] { ui->EditProfileOnOff(false); }},
         {ui->selectColorPanel, [ui] { ui->SelectColorClose(); }},
         {ui->leaderboardPanel, LeaveLeaderboard},
         {ui->gamePlaySettingPanel, [ui] { ui->GamePlayMenuPopUpPanelOnOff(false); }},
@@ -62,6 +64,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         SettingManager::instance->languageSelectionPanel,
         UiManager::instance->updatePanel,
         UiManager::instance->selectColorPanel,
+        UiManager::instance->profilePanel,
         UiManager::instance->removePlayerForLocalGamePlayConformationPanel,
         UiManager::instance->leaderboardPanel,
         UiManager::instance->gamePlaySettingPanel,

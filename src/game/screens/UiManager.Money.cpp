@@ -26,7 +26,9 @@ constexpr std::array<MoneyRange, 6> kMoneyRanges = {{
     {1'000, 1'004, 10, 2, 'k'},
 }};
 
-std::string WithDigitGroups(std::int64_t number) {
+}  // namespace
+
+std::string UiManager::PutCommaIntoString(std::int64_t number) {
     constexpr int kGroupSize = 3;
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
@@ -36,12 +38,10 @@ std::string WithDigitGroups(std::int64_t number) {
     return text;
 }
 
-}  // namespace
-
 std::string UiManager::FormatPriceValue(std::int64_t number) {
     const auto* const range =
         std::ranges::find_if(kMoneyRanges, [&](const MoneyRange& r) { return number >= r.from; });
-    if (range == kMoneyRanges.end()) return WithDigitGroups(number);
+    if (range == kMoneyRanges.end()) return PutCommaIntoString(number);
 
     const std::int64_t rounding = number <= range->nearestUpTo ? range->step / 2 : 0;
     std::string text = std::to_string((number + rounding) / range->step);

@@ -19,6 +19,7 @@ UiManager::UiManager() {
     ResetUserHeaderData();
     BindOfflineEntries();
     BindMatchMenus();
+    headerPanel.Child("BG/OBJ_HeaderParent/ProfileParent").OnTap([this] { OpenPlayerProfile(); });
     mainMenuScreen.Child("Rules_Button").OnTap([this] { RulesPanelOnOff(true); });
     mainMenuScreen.Child("Leaderboard_Button").OnTap([this] { GetLeaderBoardDataFormApi(); });
     gamePlayHeaderPanel.Child("InfoButton").OnTap([this] { RoomInfoPanelOnOff(true); });

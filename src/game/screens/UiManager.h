@@ -2,16 +2,21 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Owner.h"
 #include "engine/Scene.h"
 #include "game/screens/PlaySelection.h"
+#include "game/screens/ProfileController.h"
 #include "game/screens/RowList.h"
 #include "platform/BuildSettings.h"
 
 namespace tavolux {
+
+struct SettingData;
 
 // The shell: every screen and popup, and what the player has chosen to play. One source file per topic.
 class UiManager : public Manager<UiManager> {
@@ -138,12 +143,38 @@ public:
     // --- Headers ---
     // "999", "1.23k", "12.3M": how every amount is written where space is short.
     static std::string FormatPriceValue(std::int64_t number);
+    // "1,234,567", in the device's number format.
+    static std::string PutCommaIntoString(std::int64_t number);
     void SetHeaderData();
     void UpdateHeaderCoinAndDiamoind() const;
     void ResetUserHeaderData() const;
 
     const Node headerPanel = mainMenuScreen.Child("Header_Panel");
     const Node gamePlayHeaderPanel = gamePlayScreen.Child("Game_Play_Canvas/UpperPanel");
+
+    // --- Profile ---
+    void OpenPlayerProfile();
+    void OpenProfile(bool flag, int _playerId);
+
+    const Node profilePanel = Scene::Find("Profile_Panel");
+
+    // --- Edit profile ---
+    // The shortest name.
+    static constexpr int LIMITAION_TEXT_DEGIT = 4;
+
+    // The tiles are made once the panel shows, so that a player who never opens it does not pay for them.
+    void EditProfilePanelDrowProfilePictures(const SettingData& settingData);
+    void DestroyProfilePic();
+    void EditProfileOnOff(bool flag);
+    void ResetSetEditProfie() const;
+    // A change of avatar or of name decides by itself whether there is something to save.
+    void SetProfile(std::string_view _profileLink);
+    void ChangeUserName() const;
+    void SaveEditData();
+
+    const Node EditProfilePanel = Scene::Find("EditProfile_Panel");
+    // The avatar to save; empty keeps the user's picture.
+    std::string profileLink;
 
     // --- Offline play ---
     void Computer();
@@ -196,6 +227,9 @@ private:
     Tween PopIn(const Node& panel, double seconds);
     void OpenUpdatePanel(std::string_view title, std::string_view note, bool forced);
     void ClickAndLeave(std::function<void()> leave);
+    void SetDataOnProfilePanel() const;
+    // Makes the tiles that are still missing and marks the user's own.
+    void ShowAvatars();
     void BindOfflineEntries();
     void SelectOffline(OflineType type);
     void BindMatchMenus();
@@ -209,6 +243,8 @@ private:
     bool isUpdateForced = false;
     RowList globalRows;
     RowList friendRows;
+    std::vector<std::string> avatarLinks;
+    std::deque<ProfileController> avatarTiles;
 };
 
 // The message panel, titled as an error. `callerTag` goes to the log.
