@@ -1,0 +1,145 @@
+#include "game/account/APIManager.h"
+#include "game/account/LoginManager.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/screens/LocalizationManager.h"
+#include "game/screens/UiManager.h"
+#include "support/ServerTest.h"
+
+namespace tavolux {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+
+class Api : public ServerTest {
+protected:
+    static constexpr auto kRefresh = "/api/auth/token/refresh";
+    static constexpr auto kProfile = "/api/profile/";
+
+    static APIManager& Client() { return *APIManager::instance; }
+    static std::string Token() { return PreferenceStore::GetString("auth_token"); }
+
+    // The message that shows, which is then closed; empty when there is none.
+    std::string TakeMessage() const {
+        if (!Shown("Message_Panel")) return {};
+        game->Advance(0.2);
+        std::string text = Text("TMP_Message_Text");
+        Tap("Message_Panel/BG/Close_Button");
+        return text;
+    }
+    void ExpectSignedOut() const {
+        EXPECT_TRUE(Shown("Login_Panel"));
+        EXPECT_FALSE(Shown("MainMenu_Screen"));
+        EXPECT_THAT(Stack(), IsEmpty());
+        EXPECT_EQ(Token() + CurrentUser()._id + PreferenceStore::GetString("i_roomid"), "");
+        EXPECT_EQ(PreferenceStore::GetString("pref_login_logout"), "LOGOUT");
+        EXPECT_FALSE(MultiPlayerManager::instance->IsSocketConnected());
+    }
+};
+
+TEST_F(Api, AGuestSignsInAndIsStillSignedInAfterARestart) {
+    Preset("Language", "Spanish");
+    SignIn();
+    const ArrivedRequest login = server.Requests("POST", "/api/auth/guest-login").at(0);
+    EXPECT_THAT(login.form, ElementsAre(Key("sDeviceToken"), Key("sPushToken")));
+    EXPECT_EQ(login.Header("authorization"), "");
+    EXPECT_EQ(login.Header("language") + login.Header("version") + login.Header("platform"), "Spanishv2A");
+    EXPECT_EQ(server.Requests("GET", kRefresh).at(0).Field("nAppVersion"), "1.0");
+    EXPECT_EQ(server.Requests("PUT", "/api/preferences/").at(0).Field("sLanguage"), "Spanish");
+    EXPECT_EQ(Text("TMP_MainMenu_Coin_Count"), "5k");
+
+    const std::string user = CurrentUser()._id;
+    const std::string token = Token();
+    Restart();
+    Until([] { return MultiPlayerManager::instance->IsSocketConnected(); });
+    EXPECT_EQ(server.Requests("GET", kRefresh).at(1).Header("authorization"), token);
+    EXPECT_EQ(CurrentUser()._id, user);
+    EXPECT_NE(Token(), token);
+    EXPECT_FALSE(Shown("Login_Panel"));
+}
+
+TEST_F(Api, AFailedOrUnusableReplyChangesNothingAndEndsTheOverlay) {
+    SignIn();
+    const std::string unreadable = Localized("STR_MSG_Bad_Reply");
+    const std::string user = R"({"status": 200, "data": {"_id": "somebody else"}})";
+    const ScriptOptions headers{.headers = {{"Authorization", "other"}, {"SocketUrl", server.Url()}}};
+    const struct {
+        int status;
+        std::string body;
+        ScriptOptions options;
+        std::string message;
+    } cases[] = {
+        {500, R"({"status": 500, "message": "Broken"})", {}, "Broken"},
+        {200, R"({"status": 409, "message": "Refused", "data": {"_id": "x"}})", headers, "Refused"},
+        {401, R"({"status": 200})", {}, ""},
+        {502, "<html>Bad gateway</html>", {}, unreadable},
+        {200, R"({"status": 200, "data": {"_id")", headers, unreadable},
+        {200, R"({"status": 200, "message": "Welcome", "data": []})", headers, unreadable},
+        {200, user, {}, unreadable},
+        {200, user, {.headers = {{"Authorization", "other"}}}, unreadable},
+        {200, user, {.delivery = Delivery::cut}, ""},
+    };
+    const std::string before = CurrentUser()._id + Token();
+    for (const auto& reply : cases) {
+        SCOPED_TRACE(reply.body);
+        server.Script("GET", kRefresh, reply.status, reply.body, reply.options);
+        Client().RefreshTokenApi();
+        Settle();
+        EXPECT_EQ(TakeMessage(), reply.message);
+        EXPECT_EQ(CurrentUser()._id + Token(), before);
+        EXPECT_TRUE(Shown("MainMenu_Screen"));
+    }
+}
+
+TEST_F(Api, ARejectedTokenSignsOutAndLateRepliesAreDropped) {
+    SignIn();
+    Tap("Computer_Button");
+    PreferenceStore::SetString("i_roomid", "room");
+    server.Hold("GET", kProfile);
+    Client().GetProfileApi();
+    Until([&] { return !server.Requests("GET", kProfile).empty(); });
+
+    server.RevokeTokens();
+    Client().GetSettingsApi();
+    Until([&] { return Shown("Login_Panel"); });
+    server.Release();
+    Settle();
+    ExpectSignedOut();
+
+    Tap("Login_Panel/Guest_Button");
+    Tap("ConformGuestLogin_Panel/BG/Guest_Button");
+    Settle();
+    EXPECT_TRUE(Shown("MainMenu_Screen"));
+}
+
+TEST_F(Api, ALogoutEndsTheLoginOnBothSides) {
+    SignIn();
+    const std::string token = Token();
+    LoginManager::instance->Logout();
+    Settle();
+    EXPECT_EQ(server.Requests("PUT", "/api/auth/logout").at(0).Header("authorization"), token);
+    ExpectSignedOut();
+
+    PreferenceStore::SetString("auth_token", token);
+    Client().RefreshTokenApi();
+    Settle();
+    ExpectSignedOut();
+}
+
+TEST_F(Api, AFacebookAccountIsAskedToMoveAndGetsItsBuddiesEvenIfItsFriendsFail) {
+    SignIn();
+    const auto buddyRequests = [&] { return server.Requests("GET", "/api/menu/gamebuddy").size(); };
+    const auto before = buddyRequests();
+    server.Script("GET", kRefresh, 200, R"({"data": {"_id": "old", "oSocial": {"sType": "F"}}})",
+                  {.headers = {{"Authorization", Token()}, {"SocketUrl", server.Url()}}});
+    server.Script("GET", "/api/menu/fb-friends", 500, "{}");
+    Client().RefreshTokenApi();
+    Settle();
+    EXPECT_EQ(PreferenceStore::GetString("pref_login_logout"), "FB");
+    EXPECT_TRUE(Shown("LoginChange_Panel"));
+    EXPECT_EQ(buddyRequests(), before + 2);
+}
+
+}  // namespace
+}  // namespace tavolux
