@@ -11,6 +11,7 @@ namespace {
 
 using namespace ConstanKeys;
 
+constexpr double kPopInTime = 0.2;
 constexpr const char* kOverlay = "Progressbar_Panel";
 constexpr const char* kMessage = "Message_Panel/BG/TMP_Message_Text";
 constexpr const char* kRefresh = "/api/auth/token/refresh";
@@ -22,6 +23,10 @@ protected:
 
     void UntilSocket(bool open) const {
         Until([open] { return Online().IsSocketConnected() == open; });
+    }
+    void CloseMessage() const {
+        game->Advance(kPopInTime);
+        Tap("Message_Panel/BG/Close_Button");
     }
     void StartOfflineMatch() const {
         Tap("Computer_Button");
@@ -89,13 +94,13 @@ TEST_F(ConnectivityTest, OfflinePlayNeedsNoServer) {
         Launch([&](Options& each) { each.server = address; });
         SkipSplash();
         Settle();
-        if (!address.empty()) Back();
+        if (!address.empty()) CloseMessage();
 
         EXPECT_FALSE(Online().CheckUseInternetConnectionAndSocketConnection(false));
         EXPECT_FALSE(Shown(kMessage));
         EXPECT_FALSE(Online().CheckUseInternetConnectionAndSocketConnection(true));
         EXPECT_EQ(Text(kMessage), Localized("STR_MSG_CheckSocket"));
-        Back();
+        CloseMessage();
 
         StartOfflineMatch();
         game->Advance(10);
@@ -113,7 +118,7 @@ TEST_F(ConnectivityTest, AnOfflineMatchIgnoresTheNetworkButIsAskedToAcceptThePol
     game->SetNetwork(true);
     Settle();
     EXPECT_EQ(Text(kMessage), Localized("STR_MSG_Pls_Read_Privacy_Policy"));
-    Back();
+    CloseMessage();
 
     game->SetNetwork(false);
     EXPECT_TRUE(Shown("GamePlay_Screen"));
