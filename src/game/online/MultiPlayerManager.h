@@ -38,6 +38,7 @@ private:
         void (MultiPlayerManager::*handler)(const Json& data);
     };
 
+    // The events of a match, subscribed anew at every connect.
     static std::span<const GameEvent> GameEvents();
     void OnConnectionEvent(ConnectionEvent event, std::string_view reason);
     void OnConnect();
