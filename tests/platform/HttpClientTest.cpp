@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/HttpClient.h"
-#include "platform/WebServer.h"
+#include "support/WebServer.h"
 
 namespace tavolux {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/DiskCache.h"
 #include "platform/HttpClient.h"
 #include "platform/ImageDownloader.h"
-#include "platform/WebServer.h"
 #include "support/SceneTest.h"
+#include "support/WebServer.h"
 
 namespace tavolux {
 namespace {

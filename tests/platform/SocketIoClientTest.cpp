@@ -8,7 +8,7 @@
 #include "driver/DevServer.h"
 #include "platform/Reachability.h"
 #include "platform/SocketIoClient.h"
-#include "platform/WebServer.h"
+#include "support/WebServer.h"
 
 namespace tavolux {
 namespace {

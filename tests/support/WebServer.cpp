@@ -1,4 +1,4 @@
-#include "platform/WebServer.h"
+#include "support/WebServer.h"
 
 #include <QProcess>
 #include <QRegularExpression>
