@@ -26,7 +26,6 @@ Popup {
 
         objectName: "TMP_EditProfile_UserName_InputField"
         anchors { left: nameHeading.left; right: nameHeading.right; top: nameHeading.bottom; topMargin: Theme.lip }
-        horizontalAlignment: TextInput.AlignHCenter
         // Unlike `maximumLength`, this never splits a character or shortens a longer name that the server gave.
         validator: RegularExpressionValidator { regularExpression: /.{0,20}/ }
     }

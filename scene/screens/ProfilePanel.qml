@@ -33,8 +33,10 @@ Popup {
             id: value
 
             objectName: figure.valueName
-            anchors { left: glyph.right; right: heading.right; top: heading.bottom; leftMargin: Theme.lip }
-            height: Theme.iconSize - Theme.rim
+            anchors { left: glyph.right; right: heading.right; leftMargin: Theme.lip }
+            y: heading.y + heading.height + Theme.gap - Theme.rim
+            // Too low for a second line, so that a long number shrinks and is not broken at a comma.
+            height: size
             size: Theme.textLarge
         }
     }
@@ -52,7 +54,7 @@ Popup {
         Slab { id: red; objectName: "Red"; anchors.fill: parent; visible: false; tone: Theme.red }
         Caption {
             objectName: relation.caption
-            anchors { fill: parent; margins: Theme.lip; bottomMargin: Theme.gap; leftMargin: Theme.gap; rightMargin: Theme.gap }
+            anchors { fill: parent; margins: Theme.gap; topMargin: Theme.lip }
             outline: red.visible ? Theme.red.edge : Theme.green.edge
             shadow: true
         }
