@@ -37,7 +37,7 @@ void ReadInto(const Json& json, Record& record) {
 
 template <class Record>
 void ReadInto(const Json& json, std::optional<Record>& record) {
-    if (json.IsObject()) ReadInto(json, record.emplace());
+    if (json.IsObject()) ReadInto(json, record.emplace(Record{}));
 }
 
 template <class Item>
