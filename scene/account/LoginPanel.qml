@@ -17,32 +17,23 @@ TapArea {
     Backdrop {}
     Logo {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: card.y * 0.36 - height / 2
+        y: card.y * 0.4 - height / 2
         width: Theme.popupWidth
     }
-    // The four colours stand on the card's edge, around a pair of dice.
-    Repeater {
-        model: [Qt.vector3d(-160, 84, -9), Qt.vector3d(-100, 104, -4), Qt.vector3d(100, 104, 4), Qt.vector3d(160, 84, 9)]
+    // What an account brings stands on the card's edge.
+    Row {
+        anchors { horizontalCenter: card.horizontalCenter; bottom: card.top; bottomMargin: -Theme.gap }
+        spacing: Theme.gap
 
-        Pawn {
-            // Distance from the middle, width and lean.
-            required property vector3d modelData
-            required property int index
-
-            x: (panel.width - width) / 2 + modelData.x
-            y: card.y - height * 0.9
-            width: modelData.y
-            rotation: modelData.z
-            colorId: index
-        }
+        Sprite { anchors.bottom: parent.bottom; width: 100; art: "items/friends.svg" }
+        Sprite { anchors.bottom: parent.bottom; width: 132; art: "items/trophy.svg" }
+        Sprite { anchors.bottom: parent.bottom; width: 100; art: "items/chest.svg" }
     }
-    Die { x: panel.width / 2 - 54; y: card.y - 62; width: 50; round: true; orientation: Qt.quaternion(0.92, 0.25, -0.28, 0.11) }
-    Die { x: panel.width / 2 + 4; y: card.y - 104; width: 50; round: true; orientation: Qt.quaternion(0.36, 0.3, 0.82, -0.33) }
     Slab {
         id: card
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.round(panel.height * 0.74 - height / 2)
+        y: Math.round(panel.height * 0.76 - height / 2)
         width: Theme.popupWidth
         height: consent.height + 2 * guest.height + Theme.gap + 3 * Theme.margin + 2 * Theme.lip
         radius: Theme.radiusLarge
