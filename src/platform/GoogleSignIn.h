@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Singleton.h"
 
@@ -23,7 +24,7 @@ public:
     virtual ~GoogleSignIn() = default;
 
     // The callback runs once, on the main thread, and never inside the call.
-    virtual void SignIn(Callback onResult) = 0;
+    virtual void SignIn(std::string_view webClientId, Callback onResult) = 0;
 };
 
 }  // namespace tavolux

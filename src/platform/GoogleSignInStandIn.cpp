@@ -7,7 +7,7 @@ namespace tavolux {
 
 GoogleSignInStandIn::GoogleSignInStandIn(const std::string& server) : url(server + "/vendor/google/token") {}
 
-void GoogleSignInStandIn::SignIn(Callback onResult) {
+void GoogleSignInStandIn::SignIn(std::string_view /*webClientId*/, Callback onResult) {
     sheet.Show();
     const Node nameField = sheet.Child("BG/Name_Input");
     const Node confirm = sheet.Child("BG/Continue_Button");

@@ -13,7 +13,7 @@ class GoogleSignInStandIn : public GoogleSignIn, private Owner {
 public:
     explicit GoogleSignInStandIn(const std::string& server);
 
-    void SignIn(Callback onResult) override;
+    void SignIn(std::string_view webClientId, Callback onResult) override;
 
 private:
     void RequestToken(const std::string& name, const Callback& onResult);

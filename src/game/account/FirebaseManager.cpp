@@ -10,6 +10,7 @@
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/UiManager.h"
+#include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/GoogleSignIn.h"
 #include "platform/PreferenceStore.h"
@@ -165,7 +166,7 @@ void FirebaseManager::InvokeLogin() {
         return HideBusy();
     }
     if (!hasAuth) return HideBusy();
-    GoogleSignIn::instance->SignIn(Guarded(OnGoogleSignIn));
+    GoogleSignIn::instance->SignIn(BuildSettings::kWebClientId, Guarded(OnGoogleSignIn));
 }
 
 }  // namespace tavolux
