@@ -47,6 +47,7 @@ Item {
     LazyPanel { objectName: "Confetti_Panel"; source: "screens/Confetti.qml" }
     LazyPanel { objectName: "Setting_Panel"; source: "screens/SettingPanel.qml" }
     LazyPanel { objectName: "Language_Panel"; source: "screens/LanguagePanel.qml" }
+    LazyPanel { objectName: "Confirmation_Panel"; source: "online/ConfirmationPanel.qml" }
     LazyPanel { objectName: "LoginChange_Panel"; source: "account/LoginChangePanel.qml" }
     LazyPanel { objectName: "Update_Panel"; source: "screens/UpdatePanel.qml" }
     LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }

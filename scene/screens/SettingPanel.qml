@@ -136,6 +136,13 @@ Popup {
         Account { objectName: "GoogleLogin_Button"; tone: Theme.blue; caption: "TMP_Login_Google_Button" }
         Account { objectName: "AppleLogin_Button"; tone: Theme.grey; caption: "TMP_Login_Apple_Button" }
         Account {
+            objectName: "Logout_Button"
+            visible: false
+            tone: Theme.violet
+            icon: "icons/exit.svg"
+            caption: "TMP_Setting_Logout_Button"
+        }
+        Account {
             objectName: "DeleteAccount_Button"
             tone: Theme.red
             icon: "icons/trash.svg"

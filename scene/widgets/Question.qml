@@ -6,6 +6,7 @@ Popup {
     id: popup
 
     property alias art: picture.art
+    property alias pictureName: picture.objectName
     property alias textName: words.objectName
     property alias textLocalized: words.localized
     property alias yesName: yes.objectName
@@ -47,16 +48,19 @@ Popup {
 
         objectName: "No_Button"
         anchors.left: hollow.left
-        tone: Theme.red
+        tone: yes.destructive ? Theme.blue : Theme.red
         icon: "icons/close.svg"
         caption: "TMP_Globle_No_Button"
     }
     Answer {
         id: yes
 
+        property bool destructive
+
         objectName: "Yes_Button"
         anchors.right: hollow.right
-        icon: "icons/check.svg"
+        tone: destructive ? Theme.red : Theme.green
+        icon: destructive ? "icons/trash.svg" : "icons/check.svg"
         caption: "TMP_Globle_Yes_Button"
     }
 }

@@ -9,6 +9,7 @@
 #include "game/match/GamePlayManager.h"
 #include "game/match/LocalMode.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/online/UserManager.h"
 #include "game/rewards/AdManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/LocalizationUIController.h"
@@ -47,6 +48,7 @@ struct App::Managers {
     APIManager api;
     LoginManager login;
     FirebaseManager firebase;
+    UserManager users;
     AdManager ads;
     SplashScreenManager splash;
     SettingManager settings;

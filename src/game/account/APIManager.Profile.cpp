@@ -53,6 +53,7 @@ void APIManager::OnSettings(const Reply& reply) {
 void APIManager::GetPreferencesApi() {
     const auto onPreferences = [this](const Reply& reply) {
         preferencesObj = FromJson<Preferences>(reply.body);
+        SettingManager::instance->SetSettingButton();
     };
     SendDataRequestToServer({.path = PREFERENCES_URL, .onSuccess = onPreferences});
 }

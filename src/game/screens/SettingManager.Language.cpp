@@ -61,6 +61,7 @@ void SettingManager::ChangeLang() {
     LanguagePanelOnOff(false);
     if (selectionLanguageCount != oldSelectionLanguageCount) {
         LocalizationUIController::SetLanguage(selectionLanguageCount);
+        ChangeSettingsApiRequest();
     }
 }
 

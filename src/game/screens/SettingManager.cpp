@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/account/ConstanKeys.h"
+#include "game/account/APIManager.h"
 #include "game/account/LoginManager.h"
 #include "game/screens/LocalizationUIController.h"
 #include "game/screens/SoundsManager.h"
@@ -71,6 +71,8 @@ void SettingManager::SettingPanelOnOff(bool flag) {
     settingPanel.Child(kVibrationSwitch.path).OnTap(WithClick([this] { VibrateOnOffButton(); }));
     settingPanel.Child(kChatSwitch.path).OnTap(WithClick([this] { ChatOnOffButton(); }));
     BindLinks(settingPanel);
+    settingPanel.Child("BG/Panel/Logout_Button").OnTap(LoginManager::Logout);
+    settingPanel.Child("BG/Panel/DeleteAccount_Button").OnTap(WithClick(UserDeleteAccountConformationPanel));
     CheckSettings();
 }
 
@@ -97,6 +99,15 @@ void SettingManager::SetSound() const {
     if (!IsOn(PREF_SOUND)) SoundsManager::instance->SoundOff();
 }
 
+void SettingManager::SetSettingButton() const {
+    // Opening the panel draws the stored values anyway.
+    if (!settingPanel.IsShown()) return;
+    const Preferences::Data& server = APIManager::instance->preferencesObj.data;
+    DrawSwitch(settingPanel.Child(kSoundSwitch.path), server.bSound);
+    DrawSwitch(settingPanel.Child(kVibrationSwitch.path), server.bVibration);
+    DrawSwitch(settingPanel.Child(kChatSwitch.path), server.bChat);
+}
+
 void SettingManager::ShowLanguageName() const {
     // A hidden panel may not be built yet, and gets the name when it opens.
     if (!settingPanel.IsShown()) return;
@@ -110,14 +121,17 @@ void SettingManager::SoundOnOffButton() const {
     } else {
         SoundsManager::instance->SoundOff();
     }
+    ChangeSettingsApiRequest();
 }
 
 void SettingManager::VibrateOnOffButton() const {
     Flip(settingPanel, kVibrationSwitch);
+    ChangeSettingsApiRequest();
 }
 
 void SettingManager::ChatOnOffButton() const {
     Flip(settingPanel, kChatSwitch);
+    ChangeSettingsApiRequest();
 }
 
 }  // namespace tavolux

@@ -24,6 +24,8 @@ public:
     void CheckSettings() const;
     // Draws all three switches from the preferences.
     void SetSound() const;
+    // Draws them from the server's record instead, and stores nothing.
+    void SetSettingButton() const;
     void ShowLanguageName() const;
 
     const Node settingPanel = Scene::Find("Setting_Panel");
@@ -37,6 +39,12 @@ private:
     void SoundOnOffButton() const;
     void VibrateOnOffButton() const;
     void ChatOnOffButton() const;
+
+    static void ChangeSettingsApiRequest();
+    // The first and the second question before the account is deleted.
+    static void UserDeleteAccountConformationPanel();
+    static void UserDeleteAccountPanel();
+    static void DeleteAccount();
 
     void ChangeLanguage(int langId);
     void SetLanguageArrow(int langId) const;

@@ -4,6 +4,7 @@
 
 #include "game/match/ComputerMode.h"
 #include "game/match/LocalMode.h"
+#include "game/online/UserManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/SoundsManager.h"
@@ -22,6 +23,8 @@ void LeaveSettings() {
     SettingManager& settings = *SettingManager::instance;
     if (settings.languageSelectionPanel.IsShown()) {
         settings.LanguagePanelOnOff(false);
+    } else if (UserManager::instance->conformationPanel.IsShown()) {
+        UserManager::instance->CloseQuestion();
     } else {
         settings.SettingPanelOnOff(false);
     }
@@ -46,6 +49,7 @@ std::vector<BackRule> BackRules() {
         {ui->EditProfilePanel, [ui] { ui->EditProfileOnOff(false); }},
         {ui->selectColorPanel, [ui] { ui->SelectColorClose(); }},
         {ui->leaderboardPanel, LeaveLeaderboard},
+        {UserManager::instance->conformationPanel, WithClick([] { UserManager::instance->CloseQuestion(); })},
         {ui->gamePlaySettingPanel, [ui] { ui->GamePlayMenuPopUpPanelOnOff(false); }},
         {ui->removePlayerForLocalGamePlayConformationPanel, [ui] { ui->OpenRemovePlayerPanel(false, -1); }},
         {ui->selectPlayerSizePanel, [ui] { ui->SelectPlayerSizePanelOnOff(false); }},
@@ -68,6 +72,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         UiManager::instance->removePlayerForLocalGamePlayConformationPanel,
         UiManager::instance->leaderboardPanel,
         UiManager::instance->gamePlaySettingPanel,
+        UserManager::instance->conformationPanel,
     };
 }
 
