@@ -42,11 +42,8 @@ Reachability::Reachability(std::string_view server) : reachable(!server.empty())
 
 Reachability::~Reachability() = default;
 
-Reachability::Subscription Reachability::Listen(Listener listener) {
-    auto subscription = std::make_shared<const Listener>(std::move(listener));
-    std::erase_if(instance->listeners, [](const auto& entry) { return entry.expired(); });
-    instance->listeners.push_back(subscription);
-    return subscription;
+Reachability::Subscription Reachability::Listen(Event<bool>::Handler listener) {
+    return instance->changed.Listen(std::move(listener));
 }
 
 void Reachability::Override(bool up) {
@@ -68,11 +65,7 @@ void Reachability::FollowMachine() {
 }
 
 void Reachability::Change(bool up) {
-    if (std::exchange(reachable, up) == up) return;
-    // A copy, since a listener may add or drop listeners.
-    for (const auto& entry : std::vector(listeners)) {
-        if (const Subscription listener = entry.lock()) (*listener)(up);
-    }
+    if (std::exchange(reachable, up) != up) changed.Raise(up);
 }
 
 }  // namespace tavolux

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
+#include "engine/Event.h"
 #include "engine/Singleton.h"
 
 class QTimer;
@@ -14,9 +13,7 @@ namespace tavolux {
 // Whether the device has a network to reach the server over.
 class Reachability : public Singleton<Reachability> {
 public:
-    using Listener = std::function<void(bool up)>;
-    // Keeps its listener registered for as long as it is held.
-    using Subscription = std::shared_ptr<const Listener>;
+    using Subscription = Event<bool>::Subscription;
 
     // Without a server the network is down; a server on this machine needs none.
     explicit Reachability(std::string_view server);
@@ -24,7 +21,7 @@ public:
 
     static bool IsReachable() { return instance->reachable; }
     // The listener hears of every change from now on.
-    [[nodiscard]] static Subscription Listen(Listener listener);
+    [[nodiscard]] static Subscription Listen(Event<bool>::Handler listener);
     // Plugs the network in or pulls it out, whatever the machine says from now on.
     void Override(bool up);
 
@@ -33,7 +30,7 @@ private:
     void Change(bool up);
 
     bool reachable;
-    std::vector<std::weak_ptr<const Listener>> listeners;
+    Event<bool> changed;
     // Exists while the machine has the say.
     std::unique_ptr<QTimer> watch;
 };
