@@ -81,8 +81,10 @@ TEST_F(SettingsFlow, ASignedOutPlayersSwitchesStayOnTheDevice) {
     Tap("Start_Button");
     Until([this] { return Shown("GamePlay_Screen"); });
     game->SetNetwork(true);
-    Settle();
-    if (Shown("Message_Panel")) Tap("Message_Panel/BG/Close_Button");
+    // The server's address is known, but without the privacy policy accepted nobody signs in.
+    Until([this] { return Shown("Message_Panel"); });
+    game->Advance(0.5);
+    Tap("Message_Panel/BG/Close_Button");
 
     Tap("SettingButton");
     TapAndSettle("Sound_Button");
