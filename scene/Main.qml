@@ -20,6 +20,7 @@ Item {
         height: canvas.height
 
         GamePlayScreen { objectName: "GamePlay_Screen"; anchors.fill: parent; canvasHeight: canvas.height }
+        LazyPanel { objectName: "MatchMaking_Panel" }
         MainMenu { objectName: "MainMenu_Screen"; anchors.fill: parent }
     }
 

@@ -8,7 +8,10 @@
 #include "game/match/ComputerMode.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/LocalMode.h"
+#include "game/online/MatchMakingManager.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/online/TimerController.h"
+#include "game/online/UndoDiceManager.h"
 #include "game/online/UserManager.h"
 #include "game/rewards/AdManager.h"
 #include "game/screens/LocalizationManager.h"
@@ -54,6 +57,9 @@ struct App::Managers {
     SettingManager settings;
     LocalizationUIController language;
     SafeScreenArea safeArea;
+    MatchMakingManager matchMaking;
+    TimerController timer;
+    UndoDiceManager undo;
     MultiPlayerManager multiPlayer;
 };
 

@@ -46,6 +46,9 @@ public:
     SettingData settingData;
     Preferences preferencesObj;
 
+    // --- Rooms ---
+    void PrivateRoomShowApi(bool isOpenPanel);
+
     // --- Friends and leaderboard. `isClickButton`: the friends panel asked, and shows the reply. ---
     void GameBuddyFriendGetRequestApi(bool isClickButton);
     void FbFriendGetRequestApi(bool isClickButton);

@@ -9,6 +9,8 @@ inline constexpr int kSeatCount = 4;
 inline constexpr int kFewestPlayers = 2;
 inline constexpr int kTokensPerSeat = 4;
 inline constexpr int kNone = -1;
+// The board seat of the device's player.
+inline constexpr int LOCAL_PLAYER_POSITION = 0;
 
 // Local positions.
 inline constexpr int START_POSITION = -1;
@@ -27,6 +29,14 @@ inline constexpr int kHomeReward = 10;
 inline constexpr int kPunishedDouble = 3;
 
 using Roll = std::array<int, 2>;
+
+constexpr bool IsDieValue(int value) {
+    return value >= 1 && value <= 6;
+}
+
+constexpr bool IsLocalPosition(int position) {
+    return position >= START_POSITION && position <= LAST_TOKEN_LOCAL_HOME_POSITION;
+}
 
 constexpr bool IsReward(int value) {
     return value == kCaptureReward || value == kHomeReward;

@@ -30,7 +30,11 @@ public:
 
     // --- Server seats and board seats ---
     void SetTempMapping(int playerIndex);
+    void FindMyUserIdAndSetMappingWithUseMynSeatNumber();
     int GetPlayerLocalId(int playerServerPosition) const;
+    // Both answer `kNone` for someone who is not in the room.
+    int FindPlayerIdFromUserId(std::string_view userId) const;
+    int GetServerId(int localId) const;
 
     // The board seat of each server seat.
     std::optional<std::array<int, kSeatCount>> tempMappingArray;
@@ -44,6 +48,7 @@ public:
 private:
     static void GlobalCheck();
     void SeatOfflinePlayer(PlayerController& seat);
+    void SeatOnlinePlayer(PlayerController& seat) const;
     void HandOutColors() const;
     static void TokenInitialize(PlayerController& seat);
 

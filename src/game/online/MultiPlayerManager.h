@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "engine/Owner.h"
+#include "game/account/ClassModel.h"
+#include "game/match/Board.h"
 #include "platform/Reachability.h"
 #include "platform/SocketIoClient.h"
 
@@ -32,18 +35,103 @@ public:
     void CloseSocketConnection();
     bool IsSocketConnected() const { return rootSocketObj && rootSocketObj->IsOpen(); }
 
+    // --- The room ---
+    // Null for someone who is not in the room, and outside a room.
+    GameRoom::PlayerData* GetRoomPlayer(std::string_view userId);
+    GameRoom::PlayerData* OwnRoomPlayer();
+    // Forgets the room, and stops whatever its match has left running.
+    void ResetMultiplayerData();
+
+    // Its seats have been checked: they are distinct, in range, and include the device's player.
+    std::optional<GameRoom> gameRoomDataObject;
+    WinnerData winnerData;
+
+    // --- Requests ---
+    void RequestJoinRoom(std::string_view iRoomId, bool reJoin);
+    // Has the server's state replace the device's.
+    void Rejoin();
+    void RequestRollDice(bool withUndoOption, bool usedUndo);
+    void RequestMakeMove(int tokenIndex, int toMove, bool passTurn);
+    void RequestChangeMode();
+    void RequestLeave();
+    void RequestPrivateRoomGameStart();
+
+    // --- Dice hand-off ---
+    // Restarts the seat's turn ring from full.
+    static void TurnTimerReset(int playerLocalIndex);
+
 private:
+    // --- Connection ---
     struct GameEvent {
         std::string_view name;
         void (MultiPlayerManager::*handler)(const Json& data);
     };
 
-    // The events of a match, subscribed anew at every connect.
     static std::span<const GameEvent> GameEvents();
     void OnConnectionEvent(ConnectionEvent event, std::string_view reason);
     void OnConnect();
     void GameEventSubscribe();
     void GameEventUnsubscribe();
+    // `onLost` runs when no acknowledgement will come.
+    void Emit(std::string_view request, const Json& payload, SocketIoClient::Handler onAck,
+              std::function<void()> onLost = {});
+
+    // --- The room ---
+    bool AdoptRoom(GameRoom room);
+    void SelectRoomsModes() const;
+    void LeaveWaitingRoom();
+    void AbandonRoom();
+    static void ForgetStoredRoom();
+    // The board seat of a player who is still in the running match, else `kNone`.
+    int PlayingSeatOf(const Json& userId) const;
+
+    // --- Requests ---
+    void OnJoinAnswer(const Json& answer);
+    void OnRollAnswer(const Json& answer, bool withUndoOption, bool usedUndo);
+    void OnChangeModeAnswer(const Json& answer);
+    void OnLeft(std::string_view state);
+
+    // --- Events of the waiting room ---
+    void OnUserJoined(const Json& data);
+    void OnGameState(const Json& data);
+    void OnAdmin(const Json& data);
+    void OnKickOut(const Json& data);
+    void OnEliminate(const Json& data);
+    void OnInitializeGame(const Json& data);
+
+    // --- Events of the match ---
+    void OnPlayerTurn(const Json& data);
+    void OnRollDice(const Json& data);
+    void OnMoveToken(const Json& data);
+    void OnMoveToNest(const Json& data);
+    void OnAutoMode(const Json& data);
+    void OnPunishment(const Json& data);
+    void OnDeclareWinner(const Json& data);
+    void OnDeclareResult(const Json& data);
+    void ExpectInNest(const Json& capture);
+    void FinishOwnMatch(std::string_view coinsWon);
+    void ShowResult();
+
+    // --- Rejoin and leavers ---
+    void ResumeRoom(const Json& roomData);
+    void SetPlayerDataInReConnectOnGamePlay(const Json& iUserTurn, const std::vector<int>& aDice,
+                                            const std::vector<int>& aUsedDice);
+    void RestorePlayers();
+    void SetDataOnMatchMakingPanel() const;
+    static void LeavePlayer(int playerLocalId);
+    static void ChangeWinnerPlayerDataInLocal(int playerLocalId);
+
+    // --- Dice hand-off ---
+    static std::optional<Roll> ReadRoll(const Json& aDices);
+    static bool ArePlayable(const std::vector<int>& values);
+    Routine DiceAnimationAndSendDiceForCheckLocalGamePlay(int localIndex, Roll roll, bool isUndoTrueAndWait);
+    Routine WaitForLocalCheckDiceValue(Roll roll, double wait);
+    // Ends the device's part in the turn: its pending roll, its undo window and its choice of token.
+    void DropOwnTurn();
+
+    // Everything that must not outlive the turn it was started in.
+    Owner thisTurn;
+    bool isPunish = false;
 
     Reachability::Subscription networkReports;
     // From the first token refresh until the logout.

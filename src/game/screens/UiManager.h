@@ -9,6 +9,7 @@
 
 #include "engine/Owner.h"
 #include "engine/Scene.h"
+#include "game/account/ClassModel.h"
 #include "game/screens/PlaySelection.h"
 #include "game/screens/ProfileController.h"
 #include "game/screens/RowList.h"
@@ -89,6 +90,8 @@ public:
     // --- Results ---
     // Never on the panel stack: only its Home button closes it.
     void WinnerPanelOnOff(bool flag);
+    // The device's player has finished an online match that the others play on.
+    void ShowOwnFinish(const GameRoom::PlayerData& player, std::string_view coinsWon);
     void ReSetWinnerPopUp() const;
     void SetOfflineWinnerPopUp() const;
     void RoomInfoPanelOnOff(bool flag);
@@ -196,6 +199,16 @@ public:
 
     const Node selectPlayerSizePanel = Scene::Find("SelectPlayerSize_Panel");
     const Node selectColorPanel = Scene::Find("SelectColor_Panel");
+
+    // --- Online rooms ---
+    // For a player who is short of `ConstanKeys::coin` or `ConstanKeys::diamond`.
+    void OfferStore(std::string_view currency);
+
+    // --- Waiting room ---
+    void OpenMatchMakingPanel(bool flag, bool menuScreenOpen);
+    void ExitMapping();
+
+    const Node matchMakingPanel = Scene::Find("SafeArea/MatchMaking_Panel");
 
     // --- Match menus ---
     void GamePlayMenuPopUpPanelOnOff(bool flag);
