@@ -70,5 +70,13 @@ Item {
             tone: Theme.pink
             icon: "icons/bolt.svg"
         }
+        Row {
+            objectName: "OnlineFunctionButtonParent"
+            anchors { right: dock.right; rightMargin: Theme.gap; verticalCenter: title.verticalCenter }
+            visible: false
+            spacing: Theme.lip
+
+            UndoButton { objectName: "Undo_Button" }
+        }
     }
 }

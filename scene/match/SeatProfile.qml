@@ -22,6 +22,8 @@ Item {
     height: 76
 
     Well {
+        id: nameTab
+
         x: profile.fromEdge(48, this)
         y: profile.atTop ? Theme.gap - height : profile.height - Theme.gap
         width: 138
@@ -30,14 +32,8 @@ Item {
         rimColor: profile.tone.lip
         rimLower: profile.tone.lip
 
-        Label {
-            objectName: "TMP_GamePlay_Player_PlayerNameOffline_Text"
-            x: Theme.lip
-            y: profile.atTop ? Theme.rim : Theme.gap
-            width: parent.width - 2 * x
-            height: parent.height - Theme.gap - Theme.rim
-            size: Theme.textSmall
-        }
+        Name { objectName: "TMP_GamePlay_Player_PlayerNameOffline_Text"; atTop: profile.atTop }
+        Name { objectName: "TMP_GamePlay_Player_PlayerName_Text"; atTop: profile.atTop; visible: false }
     }
     Slab {
         id: slab
@@ -72,31 +68,51 @@ Item {
         width: 72
         height: width
 
-        Avatar { objectName: "ProfileBack_Button"; frameName: ""; width: portrait.width; tone: profile.tone; tappable: true }
-    }
-    Item {
-        id: arrow
+        Avatar {
+            objectName: "ProfileBack_Button"
+            frameName: ""
+            width: portrait.width
+            tone: profile.tone
+            tappable: true
 
+            FillImage {
+                objectName: "ProfileTimerImage"
+                anchors { fill: parent; margins: -Theme.rim }
+                visible: false
+                method: FillImage.Radial
+                art: fillAmount > 0.3 ? "match/timer.svg" : "match/timer-late.svg"
+
+                Sprite { z: -1; width: parent.width; art: "match/timer-track.svg" }
+            }
+        }
+    }
+    BobbingArrow {
         objectName: "Arrow_Turn_Indicator"
         x: profile.fromEdge(profile.width + Theme.rim, this)
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.iconSize
-        height: width
+        mirrored: profile.atRight
+    }
+    // Takes the seat back from automatic play.
+    Button {
+        id: comeBack
+
+        objectName: "Auto_Button"
+        anchors.horizontalCenter: nameTab.horizontalCenter
+        y: profile.atTop ? Theme.rim - height : profile.height - Theme.rim
+        width: nameTab.width + Theme.gap
+        height: 42
         visible: false
-        transform: Scale { origin.x: arrow.width / 2; xScale: profile.atRight ? -1 : 1 }
+        caption: "TMP_GamePlay_ImBack_Button"
+        label.visible: !spinner.visible
 
-        Sprite {
-            objectName: "Indicator_Image"
-            art: "match/turn-arrow.svg"
-
-            SequentialAnimation on x {
-                running: arrow.visible
-                loops: Animation.Infinite
-
-                NumberAnimation { from: 0; to: Theme.gap; duration: Theme.bob; easing.type: Easing.OutQuad }
-                NumberAnimation { from: Theme.gap; to: 0; duration: Theme.bob; easing.type: Easing.InQuad }
-            }
-        }
+        Spinner { id: spinner; objectName: "IMG_Loading"; anchors.centerIn: parent; width: 30; visible: false }
+    }
+    BobbingArrow {
+        objectName: "Arrow_Turn_IndicatorForAutoButton"
+        x: profile.fromEdge(profile.width, this)
+        anchors.verticalCenter: comeBack.verticalCenter
+        width: 36
+        mirrored: profile.atRight
     }
     Slab {
         objectName: "WinLeftTag"
@@ -112,6 +128,15 @@ Item {
         Tag { objectName: "TMP_Heading_GamePlay_Player_ImageTagLeft"; outline: Theme.grey.edge }
     }
 
+    component Name: Label {
+        property bool atTop
+
+        x: Theme.lip
+        y: atTop ? Theme.rim : Theme.gap
+        width: parent.width - 2 * x
+        height: parent.height - Theme.gap - Theme.rim
+        size: Theme.textSmall
+    }
     component Tag: Caption {
         anchors { fill: parent; leftMargin: Theme.rim; rightMargin: Theme.rim }
         visible: false
