@@ -28,6 +28,10 @@ Item {
     LazyPanel { objectName: "Local_Panel"; source: "setup/LocalPanel.qml" }
     LazyPanel { objectName: "SelectPlayerSize_Panel"; source: "setup/PlayerSizePanel.qml" }
     LazyPanel { objectName: "SelectColor_Panel"; source: "setup/ColorPanel.qml" }
+    LazyPanel { objectName: "SelectOnlineColor_Panel"; source: "online/OnlineColorPanel.qml" }
+    LazyPanel { objectName: "PublicRoom_Panel"; source: "online/PublicRoomPanel.qml" }
+    LazyPanel { objectName: "PrivateRoom_Panel"; source: "online/PrivateRoomPanel.qml" }
+    LazyPanel { objectName: "JoinRoom_Panel"; source: "online/JoinRoomPanel.qml" }
     LazyPanel { objectName: "Leaderboard_Panel"; source: "ranks/LeaderboardPanel.qml" }
     LazyPanel { objectName: "PNL_LeaderboardInfo"; source: "ranks/LeaderboardInfoPanel.qml" }
     LazyPanel { objectName: "PNL_LeaderboardWithLeague"; source: "ranks/LeaguePanel.qml" }

@@ -3,6 +3,8 @@ import Tavolux
 
 // The last section of a set-up panel.
 Item {
+    readonly property alias button: start
+
     width: parent.width
     height: start.height + Theme.lip
 

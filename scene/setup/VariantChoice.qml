@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tavolux
 
-// Classic or Spanish rules, each pictured by who may stand on a safe square.
+// Classic or Spanish rules.
 Section {
     id: section
 
@@ -22,20 +22,7 @@ Section {
         buttonName: variant + "_Button"
         markName: section.markPrefix && section.markPrefix + variant
 
-        Slab {
-            id: square
-
-            x: Theme.lip + Theme.rim
-            y: 34
-            width: 60
-            height: 26
-            tone: Theme.paper
-            radius: Theme.radiusSmall
-            lip: 2 * Theme.rim
-
-            Pawn { x: card.shared ? -7 : 5; y: -30; width: 46 }
-            Pawn { x: 17; y: -30; width: 46; colorId: 2; visible: card.shared }
-        }
+        SafeSquare { id: square; x: Theme.lip + Theme.rim; y: 34; shared: card.shared }
         Caption {
             objectName: "TMP_SetUp_" + card.variant
             anchors { left: square.right; right: parent.right; top: parent.top; bottom: square.bottom; margins: Theme.lip }

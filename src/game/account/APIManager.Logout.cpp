@@ -34,6 +34,7 @@ void APIManager::AuthenticationFaildAndUserLogout() {
     MultiPlayerManager::instance->CloseSocketConnection();
 
     userDataObj = {};
+    roomListObj = {};
     settingData = {};
     gameBuddyFriensList = {};
     facebookFriensList = {};

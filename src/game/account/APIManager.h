@@ -47,7 +47,15 @@ public:
     Preferences preferencesObj;
 
     // --- Rooms ---
+    void PublicRoomShowApi();
     void PrivateRoomShowApi(bool isOpenPanel);
+    // These reserve a seat and leave the overlay up until the socket has joined the room.
+    void JoinPublicRoom(int _roomCoinIndex);
+    void CreatePrivateRoom(int _roomCoinIndex);
+    void PrivateRoomJoinApi(std::string_view roomId);
+
+    // The tiers on offer; of public rooms, only those with the chosen seat count.
+    RoomList roomListObj;
 
     // --- Friends and leaderboard. `isClickButton`: the friends panel asked, and shows the reply. ---
     void GameBuddyFriendGetRequestApi(bool isClickButton);
@@ -95,6 +103,10 @@ private:
 
     // --- Profile and settings ---
     void OnSettings(const Reply& reply);
+
+    // --- Rooms ---
+    void ReserveSeat(std::string_view path, HttpFields form, std::function<void(const Reply&)> onReserved);
+    static void EnterRoom(const Reply& reply);
 
     // --- Friends and leaderboard ---
     HttpCall reqLeaderboardSenderObj;

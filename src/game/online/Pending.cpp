@@ -35,11 +35,6 @@ void UndoDiceManager::SetUndoButtonListener() {}
 void UndoDiceManager::UndoPanelOnOff(bool) {}
 void UiManager::ShowOwnFinish(const GameRoom::PlayerData&, std::string_view) {}
 
-// lobby
-
-void UiManager::OfferStore(std::string_view) {}
-void APIManager::PrivateRoomShowApi(bool) {}
-
 // lead
 
 void MultiPlayerManager::RequestJoinRoom(std::string_view, bool) {}

@@ -45,13 +45,18 @@ std::vector<BackRule> BackRules() {
     return {
         {SettingManager::instance->settingPanel, LeaveSettings},
         {ui->pnlRules, [ui] { ui->RulesPanelOnOff(false); }},
+        {ui->playWithPublicRoomSelectionPanel, [ui] { ui->SelectAmountPanelClose(); }},
+        // A complaint about the code must not cost the player what he has typed.
+        {ui->messagePanel.IsShown() ? Node() : ui->joinRoomPanel, [ui] { ui->JoinRoomPanelOnOff(false); }},
         {ui->profilePanel, [ui] { ui->OpenProfile(false, 0); }},
         {ui->EditProfilePanel, [ui] { ui->EditProfileOnOff(false); }},
         {ui->selectColorPanel, [ui] { ui->SelectColorClose(); }},
+        {ui->selectOnlineColorPanel, [ui] { ui->SelectColorOnlinePanelOnOff(false); }},
         {ui->leaderboardPanel, LeaveLeaderboard},
         {UserManager::instance->conformationPanel, WithClick([] { UserManager::instance->CloseQuestion(); })},
         {ui->gamePlaySettingPanel, [ui] { ui->GamePlayMenuPopUpPanelOnOff(false); }},
         {ui->removePlayerForLocalGamePlayConformationPanel, [ui] { ui->OpenRemovePlayerPanel(false, -1); }},
+        {ui->playWithFriendsRoomSelectionPanel, [ui] { ui->PlayWithFirend(false); }},
         {ui->selectPlayerSizePanel, [ui] { ui->SelectPlayerSizePanelOnOff(false); }},
         // Merely hiding these would leave the play selection offline.
         {ComputerMode::instince->compureSelection, [] { ComputerMode::instince->Back(); }},
@@ -67,7 +72,9 @@ std::vector<Node> PanelsBarringGenericClose() {
         SettingManager::instance->settingPanel,
         SettingManager::instance->languageSelectionPanel,
         UiManager::instance->updatePanel,
+        UiManager::instance->playWithPublicRoomSelectionPanel,
         UiManager::instance->selectColorPanel,
+        UiManager::instance->joinRoomPanel,
         UiManager::instance->profilePanel,
         UiManager::instance->removePlayerForLocalGamePlayConformationPanel,
         UiManager::instance->leaderboardPanel,

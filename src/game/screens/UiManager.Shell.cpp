@@ -18,6 +18,7 @@ UiManager::UiManager() {
     CleanTextBoard();
     ResetUserHeaderData();
     BindOfflineEntries();
+    BindOnlineEntries();
     BindMatchMenus();
     headerPanel.Child("BG/OBJ_HeaderParent/ProfileParent").OnTap([this] { OpenPlayerProfile(); });
     mainMenuScreen.Child("Rules_Button").OnTap([this] { RulesPanelOnOff(true); });

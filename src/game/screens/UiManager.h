@@ -201,8 +201,32 @@ public:
     const Node selectColorPanel = Scene::Find("SelectColor_Panel");
 
     // --- Online rooms ---
+    // Public rooms: a seat count, a colour, then an entry fee.
+    void OneOnOnePublicRoomOpen(bool flag);
+    void OneToManyPublicRoomOpen(bool flag);
+    void SelectColorOnlinePanelOnOff(bool flag);
+    void SetOnlineColor(int colorId);
+    void PlayWithGlobal(bool flag);
+    void SelectAmountPanelClose();
+    void PublicRoomCreate() const;
+    // Private rooms: created for an entry fee, or joined by their code.
+    static void PrivateRoomShow();
+    void PlayWithFirend(bool flag);
+    void PlayWithFirendPanelClose();
+    void PrivateRoomCreate() const;
+    void JoinRoomPanelOnOff(bool flag);
+    static void JoinPrivateRoomRequest(const Node& input);
+    // Binds a fee panel's stepper to the server's room list and shows its first tier.
+    void SetLestenerInIncrimentOrDicrementButtonPanel(const Node& panel);
+    void IncrementRoomValue(const Node& panel) { StepToTier(panel, roomCoinIndex + 1); }
+    void DecrimentRoomValue(const Node& panel) { StepToTier(panel, roomCoinIndex - 1); }
     // For a player who is short of `ConstanKeys::coin` or `ConstanKeys::diamond`.
     void OfferStore(std::string_view currency);
+
+    const Node selectOnlineColorPanel = Scene::Find("SelectOnlineColor_Panel");
+    const Node playWithPublicRoomSelectionPanel = Scene::Find("PublicRoom_Panel");
+    const Node playWithFriendsRoomSelectionPanel = Scene::Find("PrivateRoom_Panel");
+    const Node joinRoomPanel = Scene::Find("JoinRoom_Panel");
 
     // --- Waiting room ---
     void OpenMatchMakingPanel(bool flag, bool menuScreenOpen);
@@ -245,6 +269,10 @@ private:
     void ShowAvatars();
     void BindOfflineEntries();
     void SelectOffline(OflineType type);
+    void BindOnlineEntries();
+    void PublicRoomOpen(bool flag, int seats);
+    void StepToTier(const Node& panel, int index);
+    void ForgetRoomChoice();
     void BindMatchMenus();
     void ToggleBooster(BoosterType type);
     void AskForConfirmation(std::string_view titleKey, std::string_view textKey, Node::Handler yes,

@@ -1,0 +1,97 @@
+#include "game/account/APIManager.h"
+
+#include <algorithm>
+
+#include "game/match/BoardSetUP.h"
+#include "game/online/MatchMakingManager.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/screens/ProgressbarManager.h"
+#include "game/screens/UiManager.h"
+#include "platform/PreferenceStore.h"
+
+namespace tavolux {
+
+using namespace ConstanKeys;
+
+namespace {
+
+void SortByFee(std::vector<RoomList::Data>& tiers) {
+    std::ranges::stable_sort(tiers, {}, &RoomList::Data::nFee);
+}
+
+HttpFields FormOf(const RoomList::Data& tier) {
+    return {{"nMaxPlayer", std::to_string(tier.nMaxPlayer)},
+            {"nFee", std::to_string(tier.nFee)},
+            {"eVariation", tier.eVariation},
+            {"eType", tier.eType}};
+}
+
+}  // namespace
+
+void APIManager::PublicRoomShowApi() {
+    const auto onTiers = [this](const Reply& reply) {
+        roomListObj = FromJson<RoomList>(reply.body);
+        const int seats = BoardSetUP::instance->totalOfPlayerCountInBoardToPlayGame;
+        if (seats == kFewestPlayers || seats == kSeatCount) {
+            std::erase_if(roomListObj.response,
+                          [seats](const auto& tier) { return tier.nMaxPlayer != seats; });
+            SortByFee(roomListObj.response);
+        }
+        UiManager& ui = *UiManager::instance;
+        ui.SelectColorOnlinePanelOnOff(true);
+        ui.SetLestenerInIncrimentOrDicrementButtonPanel(ui.playWithPublicRoomSelectionPanel);
+    };
+    SendDataRequestToServer({.path = PUBLIC_SHOW_ROOMS, .onSuccess = onTiers, .finally = HideBusy});
+}
+
+void APIManager::PrivateRoomShowApi(bool isOpenPanel) {
+    const auto onTiers = [this, isOpenPanel](const Reply& reply) {
+        roomListObj = FromJson<RoomList>(reply.body);
+        if (PreferenceStore::HasKey(PREF_I_ROOMID)) return;
+
+        SortByFee(roomListObj.response);
+        UiManager& ui = *UiManager::instance;
+        if (isOpenPanel) ui.PlayWithFirend(true);
+        ui.SetLestenerInIncrimentOrDicrementButtonPanel(ui.playWithFriendsRoomSelectionPanel);
+    };
+    SendDataRequestToServer({.path = PRIVATE_SHOW_ROOMS, .onSuccess = onTiers, .finally = HideBusy});
+}
+
+void APIManager::JoinPublicRoom(int _roomCoinIndex) {
+    ReserveSeat(JOIN_PUBLIC_ROOM, FormOf(roomListObj.response.at(_roomCoinIndex)), EnterRoom);
+}
+
+void APIManager::CreatePrivateRoom(int _roomCoinIndex) {
+    ReserveSeat(CREATE_ROOM, FormOf(roomListObj.response.at(_roomCoinIndex)), [](const Reply& reply) {
+        MatchMakingManager::instance->isAdmin = true;
+        EnterRoom(reply);
+    });
+}
+
+void APIManager::PrivateRoomJoinApi(std::string_view roomId) {
+    ShowBusy();
+    ReserveSeat(JOIN_ROOM, {{"sRoomId", std::string(roomId)}}, EnterRoom);
+}
+
+void APIManager::ReserveSeat(std::string_view path, HttpFields form,
+                             std::function<void(const Reply&)> onReserved) {
+    SendDataRequestToServer({
+        .method = "POST",
+        .path = path,
+        .form = std::move(form),
+        .isComplete = [](const Reply& reply) { return !reply.body["response"]["iRoomId"].Text().empty(); },
+        .onSuccess = std::move(onReserved),
+    });
+}
+
+void APIManager::EnterRoom(const Reply& reply) {
+    const Json room = reply.body["response"];
+    const std::string id = room["iRoomId"].Text();
+    PreferenceStore::SetString(PREF_I_ROOMID, id);
+    PreferenceStore::SetString(PREF_S_ROOMID, room["sRoomId"].Text());
+    // The next connect joins the stored room, and that may be a long time off.
+    if (!MultiPlayerManager::instance->IsSocketConnected()) return HideBusy();
+    MultiPlayerManager::instance->RequestJoinRoom(id, false);
+}
+
+}  // namespace tavolux
