@@ -7,7 +7,11 @@ import express from "express";
 import { Accounts } from "./accounts.js";
 import { Google } from "./google.js";
 import { answerFailure, refuseUnknownPath, requireLogin } from "./http.js";
+import { Bank } from "./rooms/bank.js";
+import { roomRequests } from "./rooms/requests.js";
+import { Rooms } from "./rooms/rooms.js";
 import { accountRoutes, signInRoutes } from "./routes/auth.js";
+import { gameRoutes } from "./routes/game.js";
 import { menuRoutes } from "./routes/menu.js";
 import { profileRoutes } from "./routes/profile.js";
 import { vendorRoutes } from "./routes/vendor.js";
@@ -16,7 +20,7 @@ import { Store } from "./store.js";
 import { testControls } from "./testControls.js";
 
 const STATIC_FOLDER = fileURLToPath(new URL("static", import.meta.url));
-const PLAYER_ROUTES = [accountRoutes, profileRoutes, menuRoutes];
+const PLAYER_ROUTES = [accountRoutes, profileRoutes, menuRoutes, gameRoutes];
 
 function createApp(services, test) {
     const app = express();
@@ -31,11 +35,13 @@ function createApp(services, test) {
     return app.use(refuseUnknownPath, answerFailure);
 }
 
-export async function startServer({ dataFile, port = 0, host = "127.0.0.1", test = false }) {
+export async function startServer({ dataFile, port = 0, host = "127.0.0.1", test = false, speed = 1 }) {
     const store = new Store(dataFile);
     const accounts = new Accounts(store);
     const sockets = new Sockets(accounts);
-    const services = { accounts, sockets, google: new Google(), configOverrides: {} };
+    const rooms = new Rooms({ sockets, bank: new Bank(store, accounts), speed });
+    const services = { accounts, sockets, rooms, google: new Google(), configOverrides: {} };
+    sockets.serve(roomRequests({ rooms, test }));
 
     const http = createServer(createApp(services, test));
     // Node would close idle connections, and a request sent at that very moment would be lost.
@@ -46,6 +52,7 @@ export async function startServer({ dataFile, port = 0, host = "127.0.0.1", test
     return {
         url: `http://${host}:${http.address().port}`,
         close() {
+            rooms.close();
             sockets.io.close();
             http.closeAllConnections();
         },

@@ -1,6 +1,7 @@
 // Lets the game's tests see what arrived and stage faults. Each control is POST /test/NAME, JSON in and out.
 
 import express from "express";
+import { roomView } from "./rooms/views.js";
 
 // How a scripted reply is sent.
 const DELIVERIES = {
@@ -42,7 +43,14 @@ class Traffic {
     }
 }
 
-function controlsOf({ accounts, sockets, configOverrides }, traffic) {
+// A room as a rejoin would see it, with the totals of its players' mishaps and undo fees.
+function inspect(room) {
+    const total = (name) => room.players.reduce((sum, player) => sum + player[name], 0);
+    const totals = { refusals: total("refusals"), timeouts: total("timeouts"), undoFees: total("undoFees") };
+    return { ...roomView(room, true), ...totals };
+}
+
+function controlsOf({ accounts, sockets, rooms, configOverrides }, traffic) {
     // The newest account, unless `id` names another.
     const accountFor = (id) => (id ? accounts.byId(id) : accounts.all.at(-1));
 
@@ -76,6 +84,19 @@ function controlsOf({ accounts, sockets, configOverrides }, traffic) {
         // `pingInterval` and `pingTimeout`, for the connections to come.
         heartbeat: (times) => void Object.assign(sockets.io.engine.opts, times),
         "drop-sockets": () => sockets.all.forEach((socket) => socket.conn.close()),
+
+        // `turnTime`, `botWait` and `seed`, for the rooms to come.
+        "rooms/config": (settings) => void Object.assign(rooms.settings, settings),
+        room: ({ iUserId }) => {
+            const room = rooms.of(accountFor(iUserId));
+            return room && inspect(room);
+        },
+        // `tokens` gives seats their four positions, and `dice` lists the next rolls.
+        "room/arrange": ({ iUserId, tokens = {}, dice = [] }) => {
+            const { match } = rooms.of(accountFor(iUserId));
+            for (const [seat, positions] of Object.entries(tokens)) match.board.arrange(Number(seat), positions);
+            match.presetRolls = dice;
+        },
     };
 }
 

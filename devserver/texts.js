@@ -7,6 +7,7 @@ const TEXTS = {
         "Elige una de las imágenes disponibles.",
         "يرجى اختيار إحدى الصور المتاحة.",
     ],
+    badMove: ["That move is not allowed.", "Ese movimiento no está permitido.", "هذه الحركة غير مسموح بها."],
     badName: [
         "That name can't be used. Please choose another.",
         "No se puede usar ese nombre. Elige otro.",
@@ -17,12 +18,22 @@ const TEXTS = {
         "No se pudo entender la solicitud.",
         "تعذّر فهم الطلب.",
     ],
+    badRoomCode: [
+        "No room is waiting under that code.",
+        "No hay ninguna sala en espera con ese código.",
+        "لا توجد غرفة انتظار بهذا الرمز.",
+    ],
     badSocialToken: [
         "Your sign-in could not be verified. Please try again.",
         "No se pudo verificar tu acceso. Inténtalo de nuevo.",
         "تعذّر التحقق من تسجيل دخولك. حاول مرة أخرى.",
     ],
     done: ["Done.", "Hecho.", "تم."],
+    notAdmin: [
+        "Only the host can start the match.",
+        "Solo el anfitrión puede empezar la partida.",
+        "المضيف وحده يمكنه بدء المباراة.",
+    ],
     notBuddy: [
         "That player is not one of your buddies.",
         "Ese jugador no está entre tus amigos.",
@@ -32,6 +43,14 @@ const TEXTS = {
         "There is nothing at this address.",
         "No hay nada en esta dirección.",
         "لا يوجد شيء في هذا العنوان.",
+    ],
+    notInRoom: ["You are not in a room.", "No estás en ninguna sala.", "أنت لست في غرفة."],
+    notStarted: ["The match has not started yet.", "La partida aún no ha empezado.", "لم تبدأ المباراة بعد."],
+    notYourRoll: ["You can't roll now.", "Ahora no puedes tirar.", "لا يمكنك رمي النرد الآن."],
+    noUndosLeft: [
+        "You have no undos left.",
+        "Ya no puedes deshacer más tiradas.",
+        "لم تتبقَّ لديك محاولات تراجع.",
     ],
     quickChat: [
         ["Hello!", "Good luck!", "Well played!", "Your turn!", "So close!", "Oops!", "Thanks!", "Good game!"],
@@ -47,12 +66,28 @@ const TEXTS = {
         ],
         ["مرحبًا!", "حظًا موفقًا!", "أحسنت اللعب!", "دورك!", "كانت قريبة!", "أوه!", "شكرًا!", "مباراة رائعة!"],
     ],
+    roomFull: ["That room is full.", "Esa sala está llena.", "هذه الغرفة ممتلئة."],
     serverError: [
         "Something went wrong. Please try again.",
         "Algo salió mal. Inténtalo de nuevo.",
         "حدث خطأ ما. حاول مرة أخرى.",
     ],
     signInAgain: ["Please sign in again.", "Vuelve a iniciar sesión.", "يرجى تسجيل الدخول من جديد."],
+    tooFewCoins: [
+        "You don't have enough coins for this room.",
+        "No tienes monedas suficientes para esta sala.",
+        "ليس لديك عملات كافية لهذه الغرفة.",
+    ],
+    tooFewDiamonds: [
+        "You don't have enough diamonds.",
+        "No tienes diamantes suficientes.",
+        "ليس لديك ألماس كافٍ.",
+    ],
+    tooFewPlayers: [
+        "A match needs at least two players.",
+        "Hacen falta al menos dos jugadores.",
+        "تحتاج المباراة إلى لاعبَين على الأقل.",
+    ],
     updateNote: [
         "New features and fixes are waiting for you.",
         "Te esperan novedades y correcciones.",
@@ -62,3 +97,6 @@ const TEXTS = {
 
 // English, unless the language is one of the others.
 export const translate = (key, language) => TEXTS[key][Math.max(LANGUAGES.indexOf(language), 0)];
+
+// For a socket, which has no language of its own.
+export const textForAccount = (account, key) => translate(key, account.preferences.sLanguage);

@@ -49,7 +49,7 @@ std::string ArrivedRequest::Field(std::string_view name) const {
     return ValueOf(form, name);
 }
 
-DevServer::DevServer() {
+DevServer::DevServer(double timerSpeed) : speed(timerSpeed) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Start();
 }
@@ -63,8 +63,9 @@ std::string DevServer::Url() const {
 }
 
 void DevServer::Start() {
-    process.start("node", {TAVOLUX_DEV_SERVER, "--port", QString::number(port), "--data",
-                           folder.filePath("server.json"), "--test", "--attached"});
+    process.start(
+        "node", {TAVOLUX_DEV_SERVER, "--port", QString::number(port), "--data",
+                 folder.filePath("server.json"), "--speed", QString::number(speed), "--test", "--attached"});
     while (!process.canReadLine()) {
         if (!process.waitForReadyRead(kPatienceMs))
             throw std::runtime_error("The development server did not start");

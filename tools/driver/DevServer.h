@@ -40,7 +40,8 @@ struct ScriptOptions {
 // fails.
 class DevServer {
 public:
-    DevServer();
+    // Its rooms run `timerSpeed` times faster than real time.
+    explicit DevServer(double timerSpeed = 1);
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
     ~DevServer();
@@ -76,6 +77,7 @@ public:
 private:
     QTemporaryDir folder;
     QProcess process;
+    double speed;
     quint16 port = 0;
 };
 
