@@ -38,6 +38,7 @@ Item {
     LazyPanel { objectName: "PNL_LastWeekResult"; source: "ranks/LastWeekResultPanel.qml" }
     LazyPanel { objectName: "PNL_LeagueInfo"; source: "ranks/LeagueInfoPanel.qml" }
     LazyPanel { objectName: "BoostDice_Panel"; source: "match/BoosterPanel.qml" }
+    LazyPanel { objectName: "Undo_Panel"; source: "online/UndoPanel.qml" }
     LazyPanel { objectName: "GamePlaySetting_Panel"; source: "match/MatchMenu.qml" }
     LazyPanel { objectName: "RemovePlayer_Panel"; source: "match/RemovePlayerPanel.qml" }
     LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }

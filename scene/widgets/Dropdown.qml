@@ -8,6 +8,9 @@ Item {
 
     // A node name, for a panel whose child paths go through the list.
     property alias listName: list.objectName
+    property real listWidth: Theme.buttonWidth + Theme.margin
+    // Stands on the point instead, for a button at the bottom of the screen.
+    property bool upward
     default property alias content: list.data
 
     anchors.fill: parent
@@ -20,7 +23,7 @@ Item {
 
         Slab {
             x: Math.max(Theme.gap - pivot.x, Math.min(-width / 2, dropdown.width - pivot.x - width - Theme.gap))
-            y: Theme.gap
+            y: dropdown.upward ? -height : Theme.gap
             width: list.width + 2 * (Theme.gap + Theme.rim)
             height: list.height + 2 * (Theme.gap + Theme.rim) + lip
             radius: Theme.radiusLarge
@@ -31,7 +34,7 @@ Item {
                 id: list
 
                 anchors.centerIn: parent
-                width: Theme.buttonWidth + Theme.margin
+                width: dropdown.listWidth
                 spacing: Theme.gap - Theme.rim
             }
         }

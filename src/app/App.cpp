@@ -58,8 +58,8 @@ struct App::Managers {
     LocalizationUIController language;
     SafeScreenArea safeArea;
     MatchMakingManager matchMaking;
-    TimerController timer;
     UndoDiceManager undo;
+    TimerController timer;
     MultiPlayerManager multiPlayer;
 };
 

@@ -33,6 +33,11 @@ void Present(QQuickWindow& window) {
     window.show();
 }
 
+// A window that has merely lost the focus is still in sight.
+void ReportApplicationState(Qt::ApplicationState state) {
+    Device::instance->SetInBackground(state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended);
+}
+
 int Play(int argc, char** argv) {
     const Options options = ParseOptions({argv, argv + argc}, Program::game);
     if (options.help) {
@@ -51,6 +56,8 @@ int Play(int argc, char** argv) {
 
     App app(options);
     const FrameLoop frames(app.clock);
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged, &app.scene.Window(),
+                     ReportApplicationState);
     Present(app.scene.Window());
     return QGuiApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
+#include <utility>
 
 #include <unistd.h>
 
@@ -36,6 +37,10 @@ Device::Device(Platform kind, Vec2 screenPixels, float notch)
       safeArea{{0, 0}, screenPixels - Vec2{0, notch}},
       onQuit(QCoreApplication::quit),
       onOpenUrl(OpenOnDesktop) {}
+
+void Device::SetInBackground(bool hidden) {
+    if (std::exchange(inBackground, hidden) != hidden) backgroundChanged.Raise(hidden);
+}
 
 bool Device::IsDebugBuild() {
 #ifdef NDEBUG

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Event.h"
 #include "engine/Singleton.h"
 #include "engine/Vec2.h"
 
@@ -61,6 +62,8 @@ public:
     void Vibrate() const {
         if (onVibrate) onVibrate();
     }
+    // Raises `backgroundChanged` if this is news.
+    void SetInBackground(bool hidden);
 
     const Platform platform;
     const Vec2 screenSize;
@@ -72,6 +75,11 @@ public:
     std::function<void(std::string_view url)> onOpenUrl;
     // A desktop has no motor; whoever can stand in for one listens here.
     std::function<void()> onVibrate;
+    // True when the system hides or suspends the app, false when it returns.
+    Event<bool> backgroundChanged;
+
+private:
+    bool inBackground = false;
 };
 
 }  // namespace tavolux

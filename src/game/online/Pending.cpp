@@ -16,25 +16,6 @@ void MatchMakingManager::StartGamePlay() {}
 void UiManager::OpenMatchMakingPanel(bool, bool) {}
 void UiManager::ExitMapping() {}
 
-// seats
-
-void TimerController::SetTimerSecond(int) {}
-float TimerController::GetSecondFromMiliSecond(float) {
-    return 0;
-}
-void TimerController::StartTimer(int) {}
-void TimerController::TweenPausAndPlay(bool) {}
-void TimerController::TimerResetSinglePlayer(int) {}
-void TimerController::TimerResetAllPlayer() {}
-void TimerController::UndoTimer(float, float, float) {}
-void TimerController::UndoTimerReset() {}
-void UndoDiceManager::SetTotalCount() {}
-void UndoDiceManager::SetUndoPanelData() {}
-void UndoDiceManager::UndoFeeSet() {}
-void UndoDiceManager::SetUndoButtonListener() {}
-void UndoDiceManager::UndoPanelOnOff(bool) {}
-void UiManager::ShowOwnFinish(const GameRoom::PlayerData&, std::string_view) {}
-
 // lead
 
 void MultiPlayerManager::RequestJoinRoom(std::string_view, bool) {}

@@ -31,4 +31,9 @@ void SelectTab(const Node& panel, ChildPaths tabs, ChildPaths pages, int chosen)
     ShowOnly(panel, pages, chosen);
 }
 
+void DrawSwitch(const Node& button, bool on) {
+    button.Child("On").SetActive(on);
+    button.Child("Off").SetActive(!on);
+}
+
 }  // namespace tavolux

@@ -25,5 +25,7 @@ void ShowOnly(const Node& panel, ChildPaths marks, int chosen);
 void SelectCard(const Node& panel, ChildPaths cards, int chosen);
 // The same for tabs, which are switched on and off, and their pages.
 void SelectTab(const Node& panel, ChildPaths tabs, ChildPaths pages, int chosen);
+// The same for the two sides of a switch.
+void DrawSwitch(const Node& button, bool on);
 
 }  // namespace tavolux

@@ -4,6 +4,7 @@
 
 #include "game/account/APIManager.h"
 #include "game/account/LoginManager.h"
+#include "game/screens/Choices.h"
 #include "game/screens/LocalizationUIController.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/UiManager.h"
@@ -21,11 +22,6 @@ constexpr Switch kChatSwitch = {SettingManager::PREF_CHAT, "BG/Panel/Chat/Chat_B
 constexpr Switch kSoundSwitch = {SettingManager::PREF_SOUND, "BG/Panel/Sound/Sound_Button"};
 constexpr Switch kVibrationSwitch = {SettingManager::PREF_VAIBRATION, "BG/Panel/Vibration/Vibration_Button"};
 constexpr std::array kSwitches = {kChatSwitch, kSoundSwitch, kVibrationSwitch};
-
-void DrawSwitch(const Node& button, bool on) {
-    button.Child("On").SetActive(on);
-    button.Child("Off").SetActive(!on);
-}
 
 // Stores the opposite of what the switch shows, and answers its new state.
 bool Flip(const Node& panel, const Switch& setting) {

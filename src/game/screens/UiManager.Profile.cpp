@@ -1,6 +1,9 @@
 #include "game/screens/UiManager.h"
 
+#include <algorithm>
+
 #include "game/account/APIManager.h"
+#include "game/match/BoardSetUP.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/screens/SoundsManager.h"
 #include "platform/Device.h"
@@ -20,8 +23,34 @@ constexpr std::string_view kFourPlayerWins =
     "FourPlayerWinsParent/TMP_Profile_PlayerAllData_FourPlayerWin_Text";
 constexpr std::string_view kVersion = "AppVersionParent/TMP_Profile_PlayerAllData_AppVersion_Text";
 
-std::string WinsOutOf(int won, int played) {
-    return UiManager::PutCommaIntoString(won) + '/' + UiManager::PutCommaIntoString(played);
+const GameRoom::PlayerData* RoomPlayerAt(int playerId) {
+    const auto& room = MultiPlayerManager::instance->gameRoomDataObject;
+    if (!room) return nullptr;
+    const auto& players = room->oData.aPlayers;
+    const auto found =
+        std::ranges::find(players, BoardSetUP::instance->GetServerId(playerId), &GameRoom::PlayerData::nSeat);
+    return found == players.end() ? nullptr : &*found;
+}
+
+// The user's record and a room player's have these fields in common.
+template <class Player>
+void FillCard(const Node& panel, const Player& player, bool isOwnCard) {
+    ImageDownloader::Load(panel.Child(kPicture), player.sProPic, {.cached = isOwnCard});
+    panel.Child(kName).SetText(player.sName);
+
+    const auto count = [isOwnCard](int games) {
+        return isOwnCard ? UiManager::PutCommaIntoString(games) : std::to_string(games);
+    };
+    const Node figures = panel.Child(kFigures);
+    figures.Child(kCoins).SetText(UiManager::PutCommaIntoString(player.nToken));
+    figures.Child(kDiamonds).SetText(UiManager::PutCommaIntoString(player.nDiamond));
+    figures.Child(kTwoPlayerWins).SetText(count(player.n2pGamesWon) + '/' + count(player.n2pPlayedGames));
+    figures.Child(kFourPlayerWins).SetText(count(player.n4pGamesWon) + '/' + count(player.n4pPlayedGames));
+    figures.Child(kVersion).SetText(Device::AppVersion());
+
+    for (const Node& part :
+         {panel.Child(kEditButton), figures.Child(kDiamonds).Parent(), figures.Child(kVersion).Parent()})
+        part.SetActive(isOwnCard);
 }
 
 }  // namespace
@@ -32,6 +61,10 @@ void UiManager::OpenPlayerProfile() {
 }
 
 void UiManager::OpenProfile(bool flag, int _playerId) {
+    const bool isRoomCard = flag && gamePlayScreen.IsShown();
+    const GameRoom::PlayerData* roomPlayer = isRoomCard ? RoomPlayerAt(_playerId) : nullptr;
+    if (isRoomCard && !roomPlayer) return;
+
     SoundsManager::UIButtonClickSound();
     SetPopupOpen(profilePanel, flag);
     // The next card must not show this player's picture while its own loads.
@@ -40,20 +73,11 @@ void UiManager::OpenProfile(bool flag, int _playerId) {
     OnTap(profilePanel, {"EmptyBack_Button", "BG/Close_Button"},
           [this, _playerId] { OpenProfile(false, _playerId); });
     profilePanel.Child(kEditButton).OnTap([this] { EditProfileOnOff(true); });
-    SetDataOnProfilePanel();
+    SetDataOnProfilePanel(roomPlayer);
 }
 
-void UiManager::SetDataOnProfilePanel() const {
-    const UserData::Data& user = CurrentUser();
-    ImageDownloader::Load(profilePanel.Child(kPicture), user.sProPic);
-    profilePanel.Child(kName).SetText(user.sName);
-
-    const Node figures = profilePanel.Child(kFigures);
-    figures.Child(kCoins).SetText(PutCommaIntoString(user.nToken));
-    figures.Child(kDiamonds).SetText(PutCommaIntoString(user.nDiamond));
-    figures.Child(kTwoPlayerWins).SetText(WinsOutOf(user.n2pGamesWon, user.n2pPlayedGames));
-    figures.Child(kFourPlayerWins).SetText(WinsOutOf(user.n4pGamesWon, user.n4pPlayedGames));
-    figures.Child(kVersion).SetText(Device::AppVersion());
+void UiManager::SetDataOnProfilePanel(const GameRoom::PlayerData* roomPlayer) const {
+    roomPlayer ? FillCard(profilePanel, *roomPlayer, false) : FillCard(profilePanel, CurrentUser(), true);
 }
 
 }  // namespace tavolux

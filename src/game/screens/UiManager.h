@@ -90,9 +90,11 @@ public:
     // --- Results ---
     // Never on the panel stack: only its Home button closes it.
     void WinnerPanelOnOff(bool flag);
-    // The device's player has finished an online match that the others play on.
+    // The same panel for the device's player alone, who has finished an online match that the others play on.
+    void WinnerSinglePanelOnOff(bool flag);
     void ShowOwnFinish(const GameRoom::PlayerData& player, std::string_view coinsWon);
     void ReSetWinnerPopUp() const;
+    void SetOnlineWinnerPopUp() const;
     void SetOfflineWinnerPopUp() const;
     void RoomInfoPanelOnOff(bool flag);
 
@@ -264,7 +266,9 @@ private:
     Tween PopIn(const Node& panel, double seconds);
     void OpenUpdatePanel(std::string_view title, std::string_view note, bool forced);
     void ClickAndLeave(std::function<void()> leave);
-    void SetDataOnProfilePanel() const;
+    void OpenWinnerPanel();
+    // The card of a player in the room, or with null the user's own.
+    void SetDataOnProfilePanel(const GameRoom::PlayerData* roomPlayer) const;
     // Makes the tiles that are still missing and marks the user's own.
     void ShowAvatars();
     void BindOfflineEntries();
