@@ -20,7 +20,13 @@ const OPTIONS = {
 try {
     const { data, port, host, speed, test, attached } = parseArgs({ options: OPTIONS }).values;
     if (!data || !(Number(speed) > 0)) throw new Error(USAGE);
-    const server = await startServer({ dataFile: data, port: Number(port), host, test, speed: Number(speed) });
+    const server = await startServer({
+        dataFile: data,
+        port: Number(port),
+        host,
+        test,
+        speed: Number(speed),
+    });
 
     const stop = () => {
         server.close();

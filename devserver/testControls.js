@@ -94,7 +94,8 @@ function controlsOf({ accounts, sockets, rooms, configOverrides }, traffic) {
         // `tokens` gives seats their four positions, and `dice` lists the next rolls.
         "room/arrange": ({ iUserId, tokens = {}, dice = [] }) => {
             const { match } = rooms.of(accountFor(iUserId));
-            for (const [seat, positions] of Object.entries(tokens)) match.board.arrange(Number(seat), positions);
+            for (const [seat, positions] of Object.entries(tokens))
+                match.board.arrange(Number(seat), positions);
             match.presetRolls = dice;
         },
     };

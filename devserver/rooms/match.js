@@ -70,7 +70,8 @@ export class Match {
             if (usedUndo) this.#chargeUndo(player);
             return this.#announceRoll(usedUndo ? this.#throwDice(presetDice) : this.#privateDice);
         }
-        if (!this.#awaits(player, Phase.roll) || (withUndoOption && usedUndo)) throw refuse(player, "notYourRoll");
+        if (!this.#awaits(player, Phase.roll) || (withUndoOption && usedUndo))
+            throw refuse(player, "notYourRoll");
 
         const dice = this.#throwDice(presetDice);
         if (!withUndoOption) return this.#announceRoll(dice);

@@ -220,7 +220,9 @@ export class Room {
     // Coins may have been spent since the seat was taken.
     #eliminatePenniless() {
         for (const player of this.people.filter(({ profile }) => !canPay(profile, this.tier.nFee))) {
-            this.tell(player, "resEliminate", { oData: { message: textForAccount(player.account, "tooFewCoins") } });
+            this.tell(player, "resEliminate", {
+                oData: { message: textForAccount(player.account, "tooFewCoins") },
+            });
             this.leave(player.account);
         }
     }

@@ -76,7 +76,10 @@ export class Rooms {
         while (taken.includes(code));
 
         const { seed } = this.settings;
-        return new Room({ tier, code, random: seed === undefined ? randomInt : seededRandom(seed) }, this.#services);
+        return new Room(
+            { tier, code, random: seed === undefined ? randomInt : seededRandom(seed) },
+            this.#services,
+        );
     }
 }
 

@@ -34,7 +34,10 @@ export function playerView({ match }, player) {
     };
 }
 
-export const diceView = (match) => ({ aDices: match?.roll?.values ?? [], aUsedDices: match?.roll?.used ?? [] });
+export const diceView = (match) => ({
+    aDices: match?.roll?.values ?? [],
+    aUsedDices: match?.roll?.used ?? [],
+});
 
 export function resultView({ id, match }) {
     const aWinner = match.ranking.map(({ id: iUserId, profile: { sName, sProPic }, rank, prize }) => ({

@@ -13,7 +13,8 @@ function chosenTier(request, type) {
     return tier;
 }
 
-const replyWithRoom = (response, { id, code }) => reply(response, { response: { iRoomId: id, sRoomId: code } });
+const replyWithRoom = (response, { id, code }) =>
+    reply(response, { response: { iRoomId: id, sRoomId: code } });
 
 export function gameRoutes({ rooms }) {
     const routes = Router();
