@@ -20,7 +20,7 @@ Item {
         height: canvas.height
 
         GamePlayScreen { objectName: "GamePlay_Screen"; anchors.fill: parent; canvasHeight: canvas.height }
-        LazyPanel { objectName: "MatchMaking_Panel" }
+        LazyPanel { objectName: "MatchMaking_Panel"; source: "online/MatchMakingPanel.qml" }
         MainMenu { objectName: "MainMenu_Screen"; anchors.fill: parent }
     }
 

@@ -8,6 +8,7 @@
 #include "game/match/ComputerMode.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/LocalMode.h"
+#include "game/online/MatchMakingCoinAnimationManager.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/online/TimerController.h"
@@ -57,6 +58,7 @@ struct App::Managers {
     SettingManager settings;
     LocalizationUIController language;
     SafeScreenArea safeArea;
+    MatchMakingCoinAnimationManager matchMakingCoins;
     MatchMakingManager matchMaking;
     UndoDiceManager undo;
     TimerController timer;

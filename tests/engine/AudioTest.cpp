@@ -137,7 +137,7 @@ TEST_F(AudioTest, EveryEffectDecodesAndIsItsOwn) {
     for (const std::string name :
          {"dice-throw", "token-step", "token-capture", "token-to-nest", "click", "token-home", "rocket",
           "bonus-claim", "bonus-collect", "notification", "popup", "gift", "turn", "player-join", "coins-fly",
-          "single-coin", "win"}) {
+          "single-coin", "win", "waiting"}) {
         const std::string clip = "sounds/" + name + ".wav";
         source.PlayOneShot(clip);
         EXPECT_TRUE(contents.insert(ReadAsset(clip).value_or("")).second) << clip;

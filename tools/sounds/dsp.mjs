@@ -144,7 +144,14 @@ function loudness(signal) {
     return Math.sqrt(highest / window);
 }
 
-/** Cuts to length, fades both ends to zero and sets the loudness, as far as the ceiling allows. */
+/** Sets the loudness, as far as the ceiling allows. */
+function level(signal, decibels) {
+    const peak = signal.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
+    const gain = Math.min(fromDecibels(decibels) / loudness(signal), PEAK_CEILING / peak);
+    return signal.map((sample) => sample * gain);
+}
+
+/** Cuts to length, fades both ends to zero and sets the loudness. */
 export function master(signal, seconds, decibels) {
     const clean = highPass(signal, RUMBLE_CUTOFF);
     const faded = render(
@@ -154,7 +161,12 @@ export function master(signal, seconds, decibels) {
             smoothStep(t / FADE_IN) *
             smoothStep((seconds - t) / (seconds * FADE_OUT_SHARE)),
     );
-    const peak = faded.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
-    const gain = Math.min(fromDecibels(decibels) / loudness(faded), PEAK_CEILING / peak);
-    return faded.map((sample) => sample * gain);
+    return level(faded, decibels);
+}
+
+/** Like `master`, but what rings past the end goes on at the start, so that it repeats without a seam. */
+export function masterLoop(signal, seconds, decibels) {
+    const loop = new Float64Array(samples(seconds));
+    highPass(signal, RUMBLE_CUTOFF).forEach((sample, i) => (loop[i % loop.length] += sample));
+    return level(loop, decibels);
 }

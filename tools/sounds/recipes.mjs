@@ -62,6 +62,7 @@ function bounces(random, frequency, firstGap) {
 /**
  * Effects by file name: length in seconds, loudness in dBFS, amount of room, and layers of
  * [start time, gain, signal]. The more often an effect is heard, the quieter and drier it is.
+ * One with `loop` set is made to repeat.
  */
 export const RECIPES = {
     "dice-throw": {
@@ -159,6 +160,15 @@ export const RECIPES = {
     turn: {
         seconds: 0.5, decibels: -23, room: 0.35,
         layers: () => [[0, 1, play(marimba, "G4 D5", 0.1, 0.5)]],
+    },
+    // The reels tick over a vamp of C, A minor, F and G that never comes to rest.
+    waiting: {
+        seconds: 4.8, decibels: -17, room: 0.3, loop: true,
+        layers: (random) => [
+            [0, 0.7, play(pluck, "C3 G3 A2 E3 F2 C3 G2 D3", 0.6)],
+            [0, 0.5, play(marimba, "E5 G4 C5 G5 E5 A4 C5 A5 F5 A4 C5 A5 G5 B4 D5 F5", 0.3, 0.4)],
+            ...Array.from({ length: 32 }, (_, i) => [i * 0.15, i % 2 ? 0.16 : 0.08, knock(random, 1900, 0.03)]),
+        ],
     },
     "player-join": {
         seconds: 0.6, decibels: -20, room: 0.35,

@@ -2,7 +2,7 @@
 // Writes every sound effect to assets/sounds/. Run it after changing a recipe and commit the result.
 
 import { mkdirSync, writeFileSync } from "node:fs";
-import { SAMPLE_RATE, inRoom, master, mix, seededRandom } from "./dsp.mjs";
+import { SAMPLE_RATE, inRoom, master, masterLoop, mix, seededRandom } from "./dsp.mjs";
 import { RECIPES } from "./recipes.mjs";
 
 const OUTPUT_FOLDER = new URL("../../assets/sounds/", import.meta.url);
@@ -32,10 +32,10 @@ function encodeWav(signal) {
 }
 
 mkdirSync(OUTPUT_FOLDER, { recursive: true });
-for (const [name, { seconds, decibels, room, layers }] of Object.entries(RECIPES)) {
+for (const [name, { seconds, decibels, room, loop, layers }] of Object.entries(RECIPES)) {
     // Each effect starts from the seed, so editing one recipe leaves the other files as they are.
     const dry = mix(layers(seededRandom(SEED)));
-    const signal = master(inRoom(dry, room), seconds, decibels);
+    const signal = (loop ? masterLoop : master)(inRoom(dry, room), seconds, decibels);
     writeFileSync(new URL(`${name}.wav`, OUTPUT_FOLDER), encodeWav(signal));
     console.log(`${name}.wav`);
 }

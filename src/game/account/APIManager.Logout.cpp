@@ -1,6 +1,7 @@
 #include "game/account/APIManager.h"
 
 #include "game/account/LoginManager.h"
+#include "game/online/MatchMakingManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
@@ -45,6 +46,7 @@ void APIManager::AuthenticationFaildAndUserLogout() {
     ui.OpenLoginChange(false);
     ui.DestroyProfilePic();
     if (SettingManager::instance->settingPanel.IsShown()) SettingManager::instance->SettingPanelOnOff(false);
+    MatchMakingManager::instance->ResetAllProfiles();
     ImageDownloader::ClearCache();
 }
 

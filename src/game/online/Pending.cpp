@@ -8,14 +8,6 @@
 
 namespace tavolux {
 
-void MatchMakingManager::PublicRoomMatchMakingProfileSet() {}
-void MatchMakingManager::StartGameButtonTrueFalse(bool) {}
-void MatchMakingManager::SinglePlayerProfileReset(std::string_view) {}
-void MatchMakingManager::ResetAllProfiles() {}
-void MatchMakingManager::StartGamePlay() {}
-void UiManager::OpenMatchMakingPanel(bool, bool) {}
-void UiManager::ExitMapping() {}
-
 // lead
 
 void MultiPlayerManager::RequestJoinRoom(std::string_view, bool) {}

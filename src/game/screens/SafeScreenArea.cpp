@@ -9,7 +9,8 @@ namespace {
 constexpr float kHeaderUnitsPerLostPixel = 31.0F / 53;
 
 std::vector<Node> HeaderBars() {
-    return {UiManager::instance->headerPanel.Child("BG")};
+    return {UiManager::instance->headerPanel.Child("BG"),
+            UiManager::instance->matchMakingPanel.Child("BG/Title/BG")};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/match/ComputerMode.h"
 #include "game/match/LocalMode.h"
+#include "game/online/MatchMakingManager.h"
 #include "game/online/UserManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
@@ -39,6 +40,10 @@ void LeaveLeaderboard() {
     }
 }
 
+void LeaveWaitingRoom() {
+    if (!MatchMakingManager::instance->isLockExitForMatchMaking) UiManager::instance->BackToLobbyPanel();
+}
+
 // The first rule whose panel is shown, wherever it lies in the stack, takes the key.
 std::vector<BackRule> BackRules() {
     UiManager* const ui = UiManager::instance;
@@ -53,6 +58,7 @@ std::vector<BackRule> BackRules() {
         {ui->selectColorPanel, [ui] { ui->SelectColorClose(); }},
         {ui->selectOnlineColorPanel, [ui] { ui->SelectColorOnlinePanelOnOff(false); }},
         {ui->leaderboardPanel, LeaveLeaderboard},
+        {ui->matchMakingPanel, LeaveWaitingRoom},
         {UserManager::instance->conformationPanel, WithClick([] { UserManager::instance->CloseQuestion(); })},
         {ui->gamePlaySettingPanel, [ui] { ui->GamePlayMenuPopUpPanelOnOff(false); }},
         {ui->removePlayerForLocalGamePlayConformationPanel, [ui] { ui->OpenRemovePlayerPanel(false, -1); }},
@@ -78,6 +84,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         UiManager::instance->profilePanel,
         UiManager::instance->removePlayerForLocalGamePlayConformationPanel,
         UiManager::instance->leaderboardPanel,
+        UiManager::instance->matchMakingPanel,
         UiManager::instance->gamePlaySettingPanel,
         UserManager::instance->conformationPanel,
     };
