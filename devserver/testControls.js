@@ -18,6 +18,8 @@ class Traffic {
     requests = [];
     scripts = [];
     held = [];
+    socketRequests = [];
+    socketScripts = [];
 
     intercept(request, response, next) {
         const { method, path, headers } = request;
@@ -31,6 +33,14 @@ class Traffic {
         if (!script.status) return next();
         response.status(script.status).type("json").set(script.headers);
         return DELIVERIES[script.delivery](response, Buffer.from(script.body));
+    }
+
+    // A scripted request gets its script's answer and reaches no handler.
+    interceptSocket([event, payload, acknowledge], next) {
+        this.socketRequests.push({ event, payload });
+        const index = this.socketScripts.findIndex((script) => script.event === event);
+        if (index < 0) return next();
+        return acknowledge(...this.socketScripts.splice(index, 1)[0].answer);
     }
 
     release() {
@@ -79,6 +89,8 @@ function controlsOf({ accounts, sockets, rooms, configOverrides }, traffic) {
                 userId: data.account.profile._id,
                 auth: handshake.auth,
             })),
+        "socket-requests": () => traffic.socketRequests,
+        "script-ack": (script) => void traffic.socketScripts.push(script),
         emit: ({ event, data }) => void sockets.io.emit(event, data),
         "raw-frame": ({ frame }) => sockets.all.forEach((socket) => socket.conn.transport.socket.send(frame)),
         // `pingInterval` and `pingTimeout`, for the connections to come.
@@ -104,7 +116,10 @@ function controlsOf({ accounts, sockets, rooms, configOverrides }, traffic) {
 export function testControls(services) {
     const traffic = new Traffic();
     const routes = express.Router();
-    services.sockets.io.on("connection", (socket) => socket.on("test-echo", (values, ack) => ack(...values)));
+    services.sockets.io.on("connection", (socket) => {
+        socket.use((packet, next) => traffic.interceptSocket(packet, next));
+        socket.on("test-echo", (values, ack) => ack(...values));
+    });
     for (const [name, control] of Object.entries(controlsOf(services, traffic))) {
         routes.post(`/test/${name}`, express.json({ limit: Infinity }), (request, response) => {
             response.json(control(request.body) ?? null);

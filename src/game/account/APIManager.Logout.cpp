@@ -53,6 +53,7 @@ void APIManager::AuthenticationFaildAndUserLogout() {
 void APIManager::LogOutToLoginPanel() {
     AuthenticationFaildAndUserLogout();
     UiManager& ui = *UiManager::instance;
+    if (ui.myGameMode == GameMode::online) ui.LeaveGamePlay();
     ui.AllPanelFalse();
     // Or a set-up panel that has just been hidden would keep the next sign-in from opening the menu.
     if (!ui.gamePlayScreen.IsShown()) ui.ResetModes();

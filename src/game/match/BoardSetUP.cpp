@@ -1,9 +1,12 @@
 #include "game/match/BoardSetUP.h"
 
 #include "game/match/GamePlayManager.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/screens/LocalizationManager.h"
 #include "game/screens/ScreenAdaption.h"
 #include "game/screens/StackManager.h"
 #include "game/screens/UiManager.h"
+#include "platform/ImageDownloader.h"
 #include "platform/PreferenceStore.h"
 
 namespace tavolux {
@@ -13,9 +16,12 @@ GamePlayManager& Match() {
     return *GamePlayManager::instance;
 }
 
-// Two players sit opposite each other and take opposite colours.
-int SpacingOf(int playerCount) {
-    return playerCount == 2 ? 2 : 1;
+void DressGameScreen() {
+    const UiManager& ui = *UiManager::instance;
+    const Node canvas = ui.gamePlayScreen.Child("Game_Play_Canvas");
+    canvas.Child("OnlineFunctionButtonParent").SetActive(GamePlayManager::IsOnline());
+    canvas.Child("Booster_Button").SetActive(!GamePlayManager::IsOnline());
+    // TITLE
 }
 
 }  // namespace
@@ -47,6 +53,22 @@ int BoardSetUP::GetPlayerLocalId(int playerServerPosition) const {
     return tempMappingArray ? tempMappingArray->at(playerServerPosition) : 0;
 }
 
+void BoardSetUP::FindMyUserIdAndSetMappingWithUseMynSeatNumber() {
+    if (const auto* player = MultiPlayerManager::instance->OwnRoomPlayer()) SetTempMapping(player->nSeat);
+}
+
+int BoardSetUP::FindPlayerIdFromUserId(std::string_view userId) const {
+    const auto* player = MultiPlayerManager::instance->GetRoomPlayer(userId);
+    return player != nullptr ? GetPlayerLocalId(player->nSeat) : kNone;
+}
+
+int BoardSetUP::GetServerId(int localId) const {
+    for (int serverSeat = 0; tempMappingArray && serverSeat < kSeatCount; ++serverSeat) {
+        if (GetPlayerLocalId(serverSeat) == localId) return serverSeat;
+    }
+    return kNone;
+}
+
 void BoardSetUP::OfflineGamePlaySetUp() {
     SetTempMapping(0);
     InitializePlayerOnBoard(totalOfPlayerCountInBoardToPlayGame);
@@ -56,14 +78,15 @@ void BoardSetUP::InitializePlayerOnBoard(int playerSize) {
     BoardObject.Set("colorId", playerTokenColorValue);
     playerNameCounter = 0;
     for (int index = 0; index < playerSize; ++index) {
-        PlayerController& seat = Match().Seat(GetPlayerLocalId(index * SpacingOf(playerSize)));
+        PlayerController& seat = Match().Seat(GetPlayerLocalId(ServerSeatOf(index, playerSize)));
         SetMember(Match().playPlayerOnBoard, &seat, true);
         seat.playingStatus = PlayingStatus::isPlaying;
         seat.root.Show();
-        SeatOfflinePlayer(seat);
+        GamePlayManager::IsOnline() ? SeatOnlinePlayer(seat) : SeatOfflinePlayer(seat);
     }
     HandOutColors();
-    Match().TurnManager(kNone, true);
+    DressGameScreen();
+    if (!GamePlayManager::IsOnline()) Match().TurnManager(kNone, true);
     StackManager::instance->stack.clear();
 }
 
@@ -85,6 +108,16 @@ void BoardSetUP::SeatOfflinePlayer(PlayerController& seat) {
         seat.profileButton.OnTap(
             [id = seat.playerId] { UiManager::instance->OpenRemovePlayerPanel(true, id); });
     }
+}
+
+void BoardSetUP::SeatOnlinePlayer(PlayerController& seat) const {
+    const GameRoom::PlayerData& player =
+        *MultiPlayerManager::instance->RoomPlayerAt(GetServerId(seat.playerId));
+    seat.SetOnlineName(FirstName(player.sName));
+    seat.SetMaterialTextureForDice("", "SQUARE");
+    ImageDownloader::Load(seat.profilePicture, player.sProPic,
+                          {.cached = seat.playerId == LOCAL_PLAYER_POSITION});
+    seat.profileButton.OnTap([id = seat.playerId] { UiManager::instance->OpenProfile(true, id); });
 }
 
 // Every seat takes the colour of the nest it sits at.

@@ -29,6 +29,8 @@ public:
     int playerTokenColorValue = 0;
 
     // --- Server seats and board seats ---
+    // Two players sit opposite each other.
+    static int ServerSeatOf(int index, int playerCount) { return playerCount == 2 ? 2 * index : index; }
     void SetTempMapping(int playerIndex);
     void FindMyUserIdAndSetMappingWithUseMynSeatNumber();
     int GetPlayerLocalId(int playerServerPosition) const;

@@ -6,6 +6,8 @@
 
 #include "engine/Random.h"
 #include "game/match/GamePlayManager.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/online/UndoDiceManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/StackManager.h"
 #include "game/screens/UiManager.h"
@@ -64,13 +66,34 @@ void DiceController::OnDiceTap() {
     SoundsManager::DiceThrows();
     GamePlayManager::instance->TurnArrowFalse();
     DiceRollAnimation();
+    if (!GamePlayManager::IsOnline()) return;
+
+    UndoDiceManager& undo = *UndoDiceManager::instance;
+    undo.isDiceClick = true;
+    MultiPlayerManager::instance->RequestRollDice(undo.isWithUndoOption, undo.isUsedUbdo);
 }
 
 void DiceController::DiceRollAnimation() {
     StopDiceCoroutine();
     if (myPlayerId != 0) SoundsManager::DiceThrows();
     motion.Aim();
-    if (UiManager::instance->myGameMode == GameMode::ofline) Start(RollOffline(DrawValues()));
+    Start(GamePlayManager::IsOnline() ? WaitForServer() : RollTo(DrawValues()));
+}
+
+void DiceController::ReceivedDiceFromOnline(int Dice1Number, int Dice2Number) {
+    StopDiceCoroutine();
+    SetDiceValueInDiceControllerForDiceAlphaLow(Dice1Number, Dice2Number);
+    Start(RollTo({Dice1Number, Dice2Number}));
+}
+
+void DiceController::RollDiceValueWithoutAnimAsDefault(int Dice1Number, int Dice2Number) {
+    motion.SetFaces(Roll{Dice1Number, Dice2Number});
+    StopDiceCoroutine();
+}
+
+void DiceController::SetDiceValueInDiceControllerForDiceAlphaLow(int diceValueOne, int diceValueTwo) {
+    FIRST_DICE = diceValueOne;
+    SECOND_DICE = diceValueTwo;
 }
 
 Roll DiceController::DrawValues() const {
@@ -82,17 +105,24 @@ Roll DiceController::DrawValues() const {
     return Draw(booster);
 }
 
-Routine DiceController::RollOffline(Roll values) {
+Routine DiceController::WaitForServer() {
+    SlideTo(kRollingX);
+    while (true) co_await motion.Spin();
+}
+
+Routine DiceController::RollTo(Roll values) {
     SlideTo(kRollingX);
     co_await motion.Spin();
     motion.SetFaces(values);
     co_await motion.Tumble();
     co_await motion.Land();
     SlideTo(kRestX);
+    if (GamePlayManager::IsOnline() && myPlayerId != LOCAL_PLAYER_POSITION)
+        MultiPlayerManager::TurnTimerReset(myPlayerId);
     co_await motion.Settle();
+    if (GamePlayManager::IsOnline()) co_return;
 
-    FIRST_DICE = values[0];
-    SECOND_DICE = values[1];
+    SetDiceValueInDiceControllerForDiceAlphaLow(values[0], values[1]);
     co_await kReadingTime;
     CheckGameLogic();
 }
@@ -128,9 +158,13 @@ void DiceController::DecreaseAlphaOfUsedDice(int diceValue) {
     }
 }
 
+void DiceController::DiceHilighterTrue() const {
+    sprDiceHighLight1.SetAlpha(kPlayedAlpha);
+    sprDiceHighLight2.SetAlpha(kPlayedAlpha);
+}
+
 void DiceController::DiceSpriteSetForGameReset() {
-    motion.SetFaces(kResetFaces);
-    StopDiceCoroutine();
+    RollDiceValueWithoutAnimAsDefault(kResetFaces[0], kResetFaces[1]);
 }
 
 void DiceController::DiceScaleReset() const {

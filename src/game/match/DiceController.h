@@ -16,6 +16,10 @@ public:
 
     // --- Rolling ---
     void DiceRollAnimation();
+    // Ends the waiting spin on the server's values.
+    void ReceivedDiceFromOnline(int Dice1Number, int Dice2Number);
+    void RollDiceValueWithoutAnimAsDefault(int Dice1Number, int Dice2Number);
+    void SetDiceValueInDiceControllerForDiceAlphaLow(int diceValueOne, int diceValueTwo);
     // Abandons the roll: its values never reach the rules.
     void StopDiceCoroutine();
 
@@ -23,6 +27,8 @@ public:
     void IncreaseAlphaOfUsedDice() const;
     // Marks the first unplayed die of that value as played.
     void DecreaseAlphaOfUsedDice(int diceValue);
+    // Dims both dice.
+    void DiceHilighterTrue() const;
     void DiceSpriteSetForGameReset();
     void DiceScaleReset() const;
     // An empty or broken `art` gives the plain dice; an unknown `modelType` changes nothing.
@@ -35,7 +41,8 @@ public:
 private:
     void OnDiceTap();
     Roll DrawValues() const;
-    Routine RollOffline(Roll values);
+    Routine WaitForServer();
+    Routine RollTo(Roll values);
     void SlideTo(float x);
     void CheckGameLogic() const;
 

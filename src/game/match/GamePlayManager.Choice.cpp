@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Scene.h"
+#include "game/online/MultiPlayerManager.h"
 
 namespace tavolux {
 namespace {
@@ -23,15 +24,23 @@ void GamePlayManager::CheckSameDiceOrTurnRepeat(int diceOne, int diceTwo) {
 }
 
 void GamePlayManager::CheckDicForPerformTurn(int playerId) {
-    if (turnCounter >= kPunishedDouble) return SkipTurnAndHigherTokenPutHome(playerId);
     last_wall_broken_token_pos = kNone;
-    PerfomeDiceOnToken(playerId);
+    if (turnCounter >= kPunishedDouble) {
+        if (!IsOnline()) SkipTurnAndHigherTokenPutHome(playerId);
+    } else if (IsOnline()) {
+        // The rules must see the board as the server has it, so they wait for the moves still being shown.
+        areDiceWaiting = true;
+        ReplayQueue(true);
+    } else {
+        PerfomeDiceOnToken(playerId);
+    }
 }
 
 void GamePlayManager::PerfomeDiceOnToken(int playerId) {
     auto tokens = GetMovebleTokenList(playerId);
     while (!tokens) tokens = GetMovebleTokenList(playerId);
     if (tokens->empty()) return;
+    if (IsOnline()) MultiPlayerManager::TurnTimerReset(playerId);
 
     const MovebleToken& first = tokens->front();
     const auto standsWithFirst = [&](const MovebleToken& other) {

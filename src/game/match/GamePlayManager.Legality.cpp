@@ -20,7 +20,7 @@ std::optional<GamePlayManager::MovebleTokens> GamePlayManager::GetMovebleTokenLi
     }
     diceStoreInList.clear();
     Announce(playerId, "STR_MSG_Token_Not_Move");
-    PassTurn(playerId);
+    if (!IsOnline()) PassTurn(playerId);
     return MovebleTokens{};
 }
 

@@ -107,7 +107,8 @@ void GamePlayManager::PutAtHome(const TokenController& token) {
 }
 
 void GamePlayManager::GrantReward(int value) {
-    diceStoreInList.insert(diceStoreInList.begin(), value);
+    // The server plays out the rewards of the moves that it reports.
+    if (!IsOnline() || isOwnWalk) diceStoreInList.insert(diceStoreInList.begin(), value);
 }
 
 void GamePlayManager::SkipTurnAndHigherTokenPutHome(int playerId) {
@@ -116,6 +117,7 @@ void GamePlayManager::SkipTurnAndHigherTokenPutHome(int playerId) {
         SendToNest(token);
         Announce(playerId, "STR_MSG_Punished_For_3_Time_Double_Dice_Then_Token_Put_The_Nest");
     }
+    if (IsOnline()) return;
     isTurnRepeat = false;
     PassTurn(playerId);
 }

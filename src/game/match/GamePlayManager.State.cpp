@@ -1,6 +1,8 @@
 #include "game/match/GamePlayManager.h"
 
 #include "game/match/BoardSetUP.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/online/UndoDiceManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/UiManager.h"
 
@@ -8,7 +10,9 @@ namespace tavolux {
 
 GamePlayManager::GamePlayManager()
     : objBoardParent(UiManager::instance->gamePlayScreen.Child("Board_Parent")),
-      allPlayer{{{objBoardParent, 0}, {objBoardParent, 1}, {objBoardParent, 2}, {objBoardParent, 3}}} {}
+      allPlayer{{{objBoardParent, 0}, {objBoardParent, 1}, {objBoardParent, 2}, {objBoardParent, 3}}} {
+    Seat(LOCAL_PLAYER_POSITION).autoButton.OnTap([] { MultiPlayerManager::instance->RequestChangeMode(); });
+}
 
 PlayerController* GamePlayManager::GetPlayerPlayPlayerOnBoardList(int playerId) const {
     const auto seat = std::ranges::find(playPlayerOnBoard, playerId, &PlayerController::playerId);
@@ -28,7 +32,13 @@ std::vector<TokenController*> GamePlayManager::TokensOn(int square) const {
 void GamePlayManager::GameReset() {
     StopAll();
     StopTokenMoveCoroutain();
+    tokenMovesStoreQueue.clear();
     DisableChoiceDicePanel();
+    if (IsOnline()) {
+        LodingAutoButtonAnimation(false);
+        MultiPlayerManager::instance->ResetMultiplayerData();
+        UndoDiceManager::instance->UndoPanelOnOff(false);
+    }
     objBoardParent.Child("Effects").DestroyChildren();
     for (PlayerController* seat : playPlayerOnBoard) {
         TakeTokensOffBoard(*seat);
@@ -74,6 +84,10 @@ void GamePlayManager::RemovePlayer(int playerId) {
     } else {
         IsRemovePlayerProfilePictureListener();
     }
+}
+
+bool GamePlayManager::IsOnline() {
+    return UiManager::instance->myGameMode == GameMode::online;
 }
 
 bool GamePlayManager::IsSpanish() {

@@ -1,5 +1,6 @@
 #include "game/match/GamePlayManager.h"
 
+#include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/UiManager.h"
@@ -14,19 +15,22 @@ constexpr double kPauseBeforeWinnerPanel = 0.5;
 }  // namespace
 
 void GamePlayManager::TurnManager(int playerId, bool isSoundPlay) {
+    const bool isOnThisDevice = !IsOnline() || playerId == LOCAL_PLAYER_POSITION;
     IsRemovePlayerProfilePictureListener();
-    if (!isTurnRepeat) {
-        diceStoreInList.clear();
-        turnCounter = 0;
+    diceStoreInList.clear();
+    if (!isTurnRepeat || !isOnThisDevice) {
+        SetTurnCounter(0);
         last_wall_broken_token_pos = kNone;
         if (isSoundPlay) SoundsManager::TurnSound();
-        playerId = NextSeat(playerId);
+        if (!IsOnline()) playerId = NextSeat(playerId);
     }
-    TurnArrowTrue(playerId);
-    DiceColliderTrue(playerId);
     DiceTrueAndAlphIncrease(playerId);
-    if (!Seat(playerId).IsFinished() && SettingManager::IsOn(SettingManager::PREF_VAIBRATION)) {
-        Device::instance->Vibrate();
+    Seat(playerId).isTurn = !Seat(playerId).isLeft;
+    if (isOnThisDevice) {
+        TurnArrowTrue(playerId);
+        DiceColliderTrue(playerId);
+        if (!Seat(playerId).IsFinished() && SettingManager::IsOn(SettingManager::PREF_VAIBRATION))
+            Device::instance->Vibrate();
     }
     Start(CheckGameOver(playerId));
 }
@@ -71,12 +75,13 @@ Routine GamePlayManager::CheckGameOver(int playerId) {
         TurnArrowFalse();
         for (const PlayerController* seat : playPlayerOnBoard)
             SetMember(winnerPlayerIndex, seat->playerId, true);
+        if (IsOnline()) co_return;
         co_await Seconds(kPauseBeforeWinnerPanel);
         UiManager::instance->WinnerPanelOnOff(true);
     } else if (Seat(playerId).IsFinished()) {
         DiceAndColliderFalse(playerId);
         TurnArrowFalse();
-        TurnManager(playerId, false);
+        if (!IsOnline()) TurnManager(playerId, false);
     } else if (IsComputer(playerId)) {
         DiceColliderFalse(playerId);
         TurnArrowFalse();
@@ -90,7 +95,7 @@ Routine GamePlayManager::BotTurn(int playerId) {
 }
 
 void GamePlayManager::IsRemovePlayerProfilePictureListener() const {
-    if (CountUnfinishedSeats() > 2) return;
+    if (IsOnline() || CountUnfinishedSeats() > 2) return;
     for (const PlayerController* seat : playPlayerOnBoard) seat->profileButton.OnTap({});
 }
 
@@ -114,6 +119,30 @@ void GamePlayManager::DiceTrueAndAlphIncrease(int playerId) {
     if (Seat(playerId).isLeft) return;
     Seat(playerId).DiceTrueFalse(true);
     DiceAlphHigh(playerId);
+}
+
+void GamePlayManager::DiceFalseAllPlayer() {
+    TurnArrowFalse();
+    for (PlayerController* seat : playPlayerOnBoard) {
+        seat->Dice().StopDiceCoroutine();
+        DiceAndColliderFalse(seat->playerId);
+    }
+}
+
+void GamePlayManager::DiceTrueForAutoPlayer(int playerId) {
+    DiceTrueAndAlphIncrease(playerId);
+    DiceColliderFalse(playerId);
+    Seat(playerId).TurnArrowTrueFalse(false);
+    Seat(playerId).isTurn = true;
+}
+
+void GamePlayManager::LodingAutoButtonAnimation(bool show) {
+    const Node autoModeButton = Seat(LOCAL_PLAYER_POSITION).autoButton;
+    const Node spinner = autoModeButton.Child("IMG_Loading");
+    autoModeButton.SetInteractable(!show);
+    spinner.SetActive(show);
+    CancelTweens(spinner);
+    if (show) Spin(spinner, kSpinnerTurnTime);
 }
 
 void GamePlayManager::DiceAndColliderFalse(int playerId) {

@@ -1,5 +1,6 @@
 #include "game/match/GamePlayManager.h"
 
+#include "game/online/MultiPlayerManager.h"
 #include "game/screens/SoundsManager.h"
 
 namespace tavolux {
@@ -11,15 +12,29 @@ constexpr double kPauseBetweenValues = 0.2;
 }  // namespace
 
 void GamePlayManager::FindTokenReachPosition(int playerIndex, int tokenId, int value, bool animate) {
-    if (IsReward(value)) Seat(playerIndex).BonusSpriteSet(true, value == kCaptureReward ? 1 : 0);
-    const int start = GetTokenOnPlayer(playerIndex, tokenId).tokenLocalPosition;
-    walk.Start(TokenMoveOnPath(playerIndex, tokenId, start, start + value, animate));
+    if (IsOnline()) {
+        const bool passTurn =
+            GetTokenOnPlayer(playerIndex, tokenId).IsAtNest() && IsFiveInDice().takesBothDice;
+        MultiPlayerManager::instance->RequestMakeMove(tokenId, value, passTurn);
+        isOwnWalk = true;
+    }
+    walk.Start(TokenMoveOnPath(playerIndex, tokenId, value, animate));
 }
 
-Routine GamePlayManager::TokenMoveOnPath(int playerIndex, int tokenId, int start, int target, bool animate) {
+void GamePlayManager::StopTokenMoveCoroutain() {
+    walk.StopAll();
+    if (walker != nullptr) Seat(walker->myPlayerId).BonusSpriteSet(false, 0);
+    walker = nullptr;
+}
+
+Routine GamePlayManager::TokenMoveOnPath(int playerIndex, int tokenId, int value, bool animate) {
     const PlayerController& seat = Seat(playerIndex);
     TokenController& token = GetTokenOnPlayer(playerIndex, tokenId);
+    const int start = token.tokenLocalPosition;
+    const int target = start + value;
 
+    walker = &token;
+    if (IsReward(value)) seat.BonusSpriteSet(true, value == kCaptureReward ? 1 : 0);
     TokenAnimChipRotationDisable(playerIndex);
     CleanTextOnToken(playerIndex);
     DisableChoiceDicePanel();
@@ -33,13 +48,26 @@ Routine GamePlayManager::TokenMoveOnPath(int playerIndex, int tokenId, int start
         co_await Seconds(kStepTime);
     }
     Arrive(token);
-    seat.BonusSpriteSet(false, 0);
 
+    if (!IsOnline() || isOwnWalk) {
+        walk.Start(PlayOnAfterWalk(playerIndex));
+    } else if (animate) {
+        ReplayQueue(true);
+    }
+}
+
+Routine GamePlayManager::PlayOnAfterWalk(int playerIndex) {
+    const bool playsOn = !diceStoreInList.empty() && !Seat(playerIndex).isWin;
+    isOwnWalk = false;
+    areDiceWaiting = playsOn && IsOnline();
     if (!diceStoreInList.empty()) co_await Seconds(kPauseBetweenValues);
-    if (diceStoreInList.empty() || seat.isWin) {
-        PassTurn(playerIndex);
-    } else {
+
+    if (IsOnline()) {
+        ReplayQueue(true);
+    } else if (playsOn) {
         PerfomeDiceOnToken(playerIndex);
+    } else {
+        PassTurn(playerIndex);
     }
 }
 
@@ -57,6 +85,8 @@ void GamePlayManager::LeaveSquare(TokenController& token, int newPosition) {
 }
 
 void GamePlayManager::Arrive(TokenController& token) {
+    walker = nullptr;
+    Seat(token.myPlayerId).BonusSpriteSet(false, 0);
     token.root.SetPosition(token.BoardPoint());
     LayerResetOnAllToken();
     if (token.IsAtHome()) return PlayerAllTokenPutHomeAndCheckWin(token.myPlayerId, token.tokenId);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/Owner.h"
@@ -25,6 +28,13 @@ struct StoreShanishModeToken {
     friend bool operator==(StoreShanishModeToken, StoreShanishModeToken) = default;
 };
 
+// An online move that waits to be shown.
+struct TokenMoveDataStore {
+    int playerId = 0;
+    int tokenId = 0;
+    int toMove = 0;
+};
+
 // The running match: its state, its turns and the rules of both variants. One source file per topic.
 // A player id is a board seat; seat 0 is the device's player.
 class GamePlayManager : public Manager<GamePlayManager> {
@@ -43,6 +53,8 @@ public:
     std::vector<TokenController*> TokensOn(int square) const;
     void GameReset();
     void RemovePlayer(int playerId);
+    void TakeTokensOffBoard(PlayerController& seat);
+    static bool IsOnline();
 
     const Node objBoardParent;
     // Child k marks a wall on square k.
@@ -57,11 +69,12 @@ public:
     std::vector<int> NotBolckagePositionList;
     // The ranking so far.
     std::vector<int> winnerPlayerIndex;
-    // Decides the next offline roll, whoever rolls.
+    // Decides the next roll offline; online it goes with the request, for a test server to honour.
     std::optional<Roll> fixedRoll;
 
     // --- Turns ---
     // Ends this seat's turn, and repeats it or begins the next. `kNone` begins the match.
+    // Online, where the server decides, it begins this seat's turn.
     void TurnManager(int playerId, bool isSoundPlay);
     void SetTurnCounter(int count);
     int GetTurnCounter() const { return turnCounter; }
@@ -73,6 +86,9 @@ public:
     void DiceColliderFalse(int playerId) const { Seat(playerId).DiceColliderTrueFalse(false); }
     void DiceTrueAndAlphIncrease(int playerId);
     void DiceAndColliderFalse(int playerId);
+    void DiceFalseAllPlayer();
+    void DiceTrueForAutoPlayer(int playerId);
+    void LodingAutoButtonAnimation(bool show);
     void DiceAlphLow(int playerId, int value) { Seat(playerId).Dice().DecreaseAlphaOfUsedDice(value); }
     void DiceAlphHigh(int playerId) { Seat(playerId).Dice().IncreaseAlphaOfUsedDice(); }
 
@@ -108,11 +124,23 @@ public:
     bool IsSamePostionTwoToken(int position, int playerId) const;
 
     // --- The walk ---
+    // A move decided on this device; online, the server is told of it.
     void FindTokenReachPosition(int playerIndex, int tokenId, int value, bool animate);
     // The token stays where it is drawn, though its recorded position is already the target.
-    void StopTokenMoveCoroutain() { walk.StopAll(); }
+    void StopTokenMoveCoroutain();
     // Puts a token there at once: walls follow, but nothing is captured or rewarded.
     void SetTokenOnPosition(int playerId, int tokenId, int endLocalPosition);
+
+    // --- Online replay. What the server reports changes the board in order, one change at a time. ---
+    using BoardChange = std::variant<TokenMoveDataStore, std::function<void()>>;
+    void Enqueue(BoardChange change);
+    bool IsBoardStill() const { return walker == nullptr && tokenMovesStoreQueue.empty(); }
+    // Applies the running walk and everything that waits, without animation.
+    void CatchUp();
+    // The device's player loses his marks and popup, and his running walk leads to nothing further.
+    void WithdrawOwnChoice();
+
+    std::deque<BoardChange> tokenMovesStoreQueue;
 
     // --- Outcomes ---
     // The penalty for a third double in a row.
@@ -131,7 +159,6 @@ private:
     static bool IsComputer(int playerId);
     // The seat's colour and a localized text, in the board's centre.
     void Announce(int playerId, std::string_view key) const;
-    void TakeTokensOffBoard(PlayerController& seat);
 
     // --- Turns ---
     int NextSeat(int playerId) const;
@@ -162,12 +189,24 @@ private:
     int last_wall_broken_token_pos = kNone;
 
     // --- The walk ---
-    Routine TokenMoveOnPath(int playerIndex, int tokenId, int start, int target, bool animate);
+    Routine TokenMoveOnPath(int playerIndex, int tokenId, int value, bool animate);
+    Routine PlayOnAfterWalk(int playerIndex);
     void LeaveSquare(TokenController& token, int newPosition);
     void Arrive(TokenController& token);
     void LayerResetOnAllToken() const;
 
     Owner walk;
+    // The token that has left its square and not yet arrived.
+    TokenController* walker = nullptr;
+
+    // --- Online replay ---
+    void ReplayQueue(bool animate);
+    void Replay(const TokenMoveDataStore& move, bool animate);
+
+    // The running walk is the device player's own move in the turn that is still on.
+    bool isOwnWalk = false;
+    // The device's dice go to the rules as soon as the board is still.
+    bool areDiceWaiting = false;
 
     // --- Outcomes ---
     void KickOutOpponentToken(int square, int playerId);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ImageDownloader.h"
+
 namespace tavolux {
 namespace {
 
@@ -26,6 +28,7 @@ bool PlayerController::CheckIsAllTokenAtHome() const {
 
 void PlayerController::ResetPlayerData() {
     isWin = isLeft = isTurn = false;
+    AutoButtonTrueFalseOrPlayerStatusChange(true);
     playingStatus = PlayingStatus::isNun;
     myBlockedPosition.clear();
     myTokenList.clear();
@@ -34,8 +37,10 @@ void PlayerController::ResetPlayerData() {
     dice.DiceSpriteSetForGameReset();
     DiceColliderTrueFalse(false);
     myDice.Hide();
-    offlineName.SetText("");
-    offlineName.Hide();
+    for (const Node& name : {offlineName, onlineName}) {
+        name.SetText("");
+        name.Hide();
+    }
     profileButton.OnTap({});
     winImage.Hide();
     imgBonus.Hide();
@@ -46,6 +51,12 @@ void PlayerController::SetName(std::string_view playerRealName, std::string_view
     playerName = playerRealName.empty() ? plaseholderName : playerRealName;
     offlineName.SetText(playerName);
     offlineName.Show();
+}
+
+void PlayerController::SetOnlineName(std::string_view playerRealName) {
+    playerName = playerRealName;
+    onlineName.SetText(playerName);
+    onlineName.Show();
 }
 
 void PlayerController::SetMaterialTextureForDice(std::string_view url, std::string_view modelType) {
@@ -76,8 +87,27 @@ void PlayerController::BonusSpriteSet(bool flag, int number) const {
     imgBonus.SetActive(flag);
 }
 
+void PlayerController::ProfileSetWithWin() const {
+    profileButton.OnTap({});
+    WinImageTrueFalse(true);
+}
+
+void PlayerController::ProfileSetWithLeft() const {
+    profileButton.OnTap({});
+    LeftImageTrueFalse(true);
+}
+
+void PlayerController::AutoButtonTrueFalseOrPlayerStatusChange(bool flag) {
+    playingStatus = flag ? PlayingStatus::isPlaying : PlayingStatus::isAuto;
+    autoButton.SetActive(!flag);
+    autoArrow.SetActive(!flag);
+    if (flag) return;
+    TurnArrowTrueFalse(false);
+    DiceColliderTrueFalse(false);
+}
+
 void PlayerController::PlayerProfileReset() const {
-    profileButton.Child("ProfileRawImage").SetImage("");
+    ImageDownloader::Load(profilePicture, "");
     LeftImageTrueFalse(false);
 }
 

@@ -49,6 +49,7 @@ public:
 
     // --- Its widgets ---
     void SetName(std::string_view playerRealName, std::string_view plaseholderName);
+    void SetOnlineName(std::string_view playerRealName);
     void SetMaterialTextureForDice(std::string_view url, std::string_view modelType);
     void TurnArrowTrueFalse(bool flag) const;
     void DiceTrueFalse(bool flag);
@@ -57,6 +58,10 @@ public:
     void LeftImageTrueFalse(bool flag) const;
     // Picture 0 is the badge of the reward for a token home, 1 that for a capture.
     void BonusSpriteSet(bool flag, int number) const;
+    void ProfileSetWithWin() const;
+    void ProfileSetWithLeft() const;
+    // True hands the seat to its player, false to the server.
+    void AutoButtonTrueFalseOrPlayerStatusChange(bool flag);
     void PlayerProfileReset() const;
 
     const Node root;
@@ -64,6 +69,8 @@ public:
     const Node myDice = root.Child("Dice");
     const Node myProfile = root.Child("Profile");
     const Node profileButton = myProfile.Child("Profile_Parent/ProfileBack_Button");
+    const Node profilePicture = profileButton.Child("ProfileRawImage");
+    const Node autoButton = myProfile.Child("Auto_Button");
 
 private:
     void ShowTag(bool win, bool left) const;
@@ -74,6 +81,8 @@ private:
     const Node turnArrow = myProfile.Child("Arrow_Turn_Indicator");
     const Node imgProfileWinLeftTag = myProfile.Child("WinLeftTag");
     const Node offlineName = myProfile.Child("TMP_GamePlay_Player_PlayerNameOffline_Text");
+    const Node onlineName = myProfile.Child("TMP_GamePlay_Player_PlayerName_Text");
+    const Node autoArrow = myProfile.Child("Arrow_Turn_IndicatorForAutoButton");
     DiceController dice{myDice, playerId};
 };
 

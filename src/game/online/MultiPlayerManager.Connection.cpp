@@ -1,5 +1,6 @@
 #include "game/online/MultiPlayerManager.h"
 
+#include <array>
 #include <map>
 
 #include "engine/Log.h"
@@ -50,12 +51,42 @@ void MultiPlayerManager::OnConnectionEvent(ConnectionEvent event, std::string_vi
 }
 
 void MultiPlayerManager::OnConnect() {
-    if (!PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID)) HideBusy();
+    if (PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID)) {
+        RequestJoinRoom(PreferenceStore::GetString(ConstanKeys::PREF_I_ROOMID), true);
+    } else {
+        HideBusy();
+    }
     GameEventSubscribe();
 }
 
 std::span<const MultiPlayerManager::GameEvent> MultiPlayerManager::GameEvents() {
-    return {};
+    static constexpr auto kEvents = std::to_array<GameEvent>({
+        {"resUserJoined", &MultiPlayerManager::OnUserJoined},
+        {"resInitializeGame", &MultiPlayerManager::OnInitializeGame},
+        {"resAdmin", &MultiPlayerManager::OnAdmin},
+        {"resPlayerTurn", &MultiPlayerManager::OnPlayerTurn},
+        {"rollDice", &MultiPlayerManager::OnRollDice},
+        {"resMoveToken", &MultiPlayerManager::OnMoveToken},
+        {"resAutoMode", &MultiPlayerManager::OnAutoMode},
+        {"resKickOut", &MultiPlayerManager::OnKickOut},
+        {"resPunishment", &MultiPlayerManager::OnPunishment},
+        {"resMoveToNest", &MultiPlayerManager::OnMoveToNest},
+        {"resDeclareWinner", &MultiPlayerManager::OnDeclareWinner},
+        {"resDeclareResult", &MultiPlayerManager::OnDeclareResult},
+        {"resGameState", &MultiPlayerManager::OnGameState},
+        {"resEliminate", &MultiPlayerManager::OnEliminate},
+    });
+    return kEvents;
+}
+
+void MultiPlayerManager::Emit(std::string_view request, const Json& payload, SocketIoClient::Handler onAck,
+                              std::function<void()> onLost) {
+    Log("Socket request => ", request);
+    if (rootSocketObj) {
+        rootSocketObj->Emit(request, payload, std::move(onAck), std::move(onLost));
+    } else if (onLost) {
+        After(0, std::move(onLost));
+    }
 }
 
 void MultiPlayerManager::GameEventSubscribe() {

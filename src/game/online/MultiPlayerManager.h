@@ -39,14 +39,19 @@ public:
     // Null for someone who is not in the room, and outside a room.
     GameRoom::PlayerData* GetRoomPlayer(std::string_view userId);
     GameRoom::PlayerData* OwnRoomPlayer();
+    GameRoom::PlayerData* RoomPlayerAt(int serverSeat);
     // Forgets the room, and stops whatever its match has left running.
     void ResetMultiplayerData();
+    static void ForgetStoredRoom();
 
-    // Its seats have been checked: they are distinct, in range, and include the device's player.
+    // Has at most four players, whose seats are in range.
     std::optional<GameRoom> gameRoomDataObject;
     WinnerData winnerData;
 
     // --- Requests ---
+    // `onLost` runs when no acknowledgement will come.
+    void Emit(std::string_view request, const Json& payload, SocketIoClient::Handler onAck,
+              std::function<void()> onLost = {});
     void RequestJoinRoom(std::string_view iRoomId, bool reJoin);
     // Has the server's state replace the device's.
     void Rejoin();
@@ -72,24 +77,26 @@ private:
     void OnConnect();
     void GameEventSubscribe();
     void GameEventUnsubscribe();
-    // `onLost` runs when no acknowledgement will come.
-    void Emit(std::string_view request, const Json& payload, SocketIoClient::Handler onAck,
-              std::function<void()> onLost = {});
 
     // --- The room ---
+    // Answers false, and changes nothing, for a room that cannot be.
     bool AdoptRoom(GameRoom room);
+    // The players sit as a match needs them to, the device's player among them.
+    bool CanSeatRoom();
     void SelectRoomsModes() const;
-    void LeaveWaitingRoom();
+    void StartMatch() const;
+    // Back to the menu, from the waiting room or the match.
     void AbandonRoom();
-    static void ForgetStoredRoom();
+    static bool IsMatchShown();
+    bool IsWaitingInRoom() const;
     // The board seat of a player who is still in the running match, else `kNone`.
-    int PlayingSeatOf(const Json& userId) const;
+    static int PlayingSeatOf(const Json& userId);
 
     // --- Requests ---
     void OnJoinAnswer(const Json& answer);
     void OnRollAnswer(const Json& answer, bool withUndoOption, bool usedUndo);
     void OnChangeModeAnswer(const Json& answer);
-    void OnLeft(std::string_view state);
+    void OnLeft();
 
     // --- Events of the waiting room ---
     void OnUserJoined(const Json& data);
@@ -108,15 +115,16 @@ private:
     void OnPunishment(const Json& data);
     void OnDeclareWinner(const Json& data);
     void OnDeclareResult(const Json& data);
-    void ExpectInNest(const Json& capture);
+    void ExpectCapture(const Json& move);
+    void HandSeatToServer();
     void FinishOwnMatch(std::string_view coinsWon);
     void ShowResult();
 
     // --- Rejoin and leavers ---
-    void ResumeRoom(const Json& roomData);
-    void SetPlayerDataInReConnectOnGamePlay(const Json& iUserTurn, const std::vector<int>& aDice,
-                                            const std::vector<int>& aUsedDice);
-    void RestorePlayers();
+    // Answers false for a room that cannot be shown.
+    bool ResumeRoom();
+    void SetPlayerDataInReConnectOnGamePlay();
+    void RestoreTurn(const Json& iUserTurn);
     void SetDataOnMatchMakingPanel() const;
     static void LeavePlayer(int playerLocalId);
     static void ChangeWinnerPlayerDataInLocal(int playerLocalId);
@@ -124,7 +132,9 @@ private:
     // --- Dice hand-off ---
     static std::optional<Roll> ReadRoll(const Json& aDices);
     static bool ArePlayable(const std::vector<int>& values);
-    Routine DiceAnimationAndSendDiceForCheckLocalGamePlay(int localIndex, Roll roll, bool isUndoTrueAndWait);
+    static void StartRing(int seat, float secondsLeft);
+    static Routine DiceAnimationAndSendDiceForCheckLocalGamePlay(int localIndex, Roll roll,
+                                                                 bool isUndoTrueAndWait);
     Routine WaitForLocalCheckDiceValue(Roll roll, double wait);
     // Ends the device's part in the turn: its pending roll, its undo window and its choice of token.
     void DropOwnTurn();

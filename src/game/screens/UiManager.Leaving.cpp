@@ -1,8 +1,11 @@
 #include "game/screens/UiManager.h"
 
 #include "engine/Log.h"
+#include "game/account/APIManager.h"
 #include "game/account/LoginManager.h"
 #include "game/match/GamePlayManager.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/online/TimerController.h"
 #include "game/rewards/AdManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
@@ -13,15 +16,25 @@ namespace tavolux {
 void UiManager::BackToLobbyPanel() {
     Log("BACK TO LOBBY");
     SoundsManager::UIButtonClickSound();
-    if (!gamePlayScreen.IsShown()) {
-        if (LoginManager::instance->loginPanel.IsShown()) return OpenQuitPanel();
-        return AdManager::instance->ShowInterstitial("OpenQuitPanel");
+    const auto stay = [this] { CancelLobby(); };
+    if (gamePlayScreen.IsShown()) {
+        const bool online = myGameMode == GameMode::online;
+        if (online) TimerController::instance->TimerResetAllPlayer();
+        const auto leave = [online] {
+            online ? MultiPlayerManager::instance->RequestLeave()
+                   : AdManager::instance->ShowInterstitial("LeaveGamePlay");
+        };
+        SetPopupOpen(gamePlaySettingPanel, false);
+        AskForConfirmation("STR_Leave_Game_Title", "STR_MSG_Are_You_Sure_You_Want_To_Leave", leave, stay);
+    } else if (matchMakingPanel.IsShown()) {
+        AskForConfirmation(
+            "STR_Leave_Room_Title", "STR_MSG_Are_You_Sure_You_Want_To_Leave_Room", [this] { ExitMapping(); },
+            stay);
+    } else if (LoginManager::instance->loginPanel.IsShown()) {
+        OpenQuitPanel();
+    } else {
+        AdManager::instance->ShowInterstitial("OpenQuitPanel");
     }
-
-    SetPopupOpen(gamePlaySettingPanel, false);
-    AskForConfirmation(
-        "STR_Leave_Game_Title", "STR_MSG_Are_You_Sure_You_Want_To_Leave",
-        [] { AdManager::instance->ShowInterstitial("LeaveGamePlay"); }, [this] { CancelLobby(); });
 }
 
 void UiManager::OpenQuitPanel() {
@@ -56,13 +69,18 @@ void UiManager::LeaveGamePlay() {
 }
 
 void UiManager::HomeButton() {
-    WinnerPanelOnOff(false);
-    firePartical.Hide();
     SoundsManager::instance->StopSound();
+    if (myGameMode == GameMode::online) {
+        MultiPlayerManager::ForgetStoredRoom();
+        APIManager::instance->GetProfileApi();
+    }
     CloseMatch();
 }
 
 void UiManager::CloseMatch() {
+    if (winnerPanel.IsShown()) WinnerPanelOnOff(false);
+    firePartical.Hide();
+    if (matchMakingPanel.IsShown()) OpenMatchMakingPanel(false, false);
     GamePlayManager::instance->GameReset();
     // The match runs on beneath these, and may have ended with one of them open.
     for (const Node& popup : {askForConfirmation, gamePlaySettingPanel, pnlRules, roomInfoPanel,

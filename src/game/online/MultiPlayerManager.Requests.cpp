@@ -1,0 +1,172 @@
+#include "game/online/MultiPlayerManager.h"
+
+#include "game/account/APIManager.h"
+#include "game/match/GamePlayManager.h"
+#include "game/online/TimerController.h"
+#include "game/online/UndoDiceManager.h"
+#include "game/rewards/AdManager.h"
+#include "game/screens/LocalizationManager.h"
+#include "game/screens/ProgressbarManager.h"
+#include "game/screens/UiManager.h"
+#include "platform/PreferenceStore.h"
+
+namespace tavolux {
+namespace {
+
+constexpr float kRefusedRollToastTime = 3;
+constexpr float kRefusedMoveToastTime = 0.5F;
+// From the answer until the rules get the dice: these have yet to land, those have been on show.
+constexpr double kLandingTime = 0.7;
+constexpr double kConfirmationTime = 0.4;
+
+GamePlayManager& Match() {
+    return *GamePlayManager::instance;
+}
+
+// An answer is [error, data]. Shows the error, if there is one.
+bool ShowRefusal(const Json& answer, float seconds) {
+    const Json error = answer[0];
+    if (error.IsNull()) return false;
+    const Json words = error["message"].IsText() ? error["message"] : error;
+    UiManager::instance->ShowCoustomToastMsg(words.IsText() ? words.Text() : words.Dump(), seconds);
+    return true;
+}
+
+}  // namespace
+
+void MultiPlayerManager::RequestJoinRoom(std::string_view iRoomId, bool reJoin) {
+    Emit(
+        "reqJoinRoom", Json::Object({{"iRoomId", iRoomId}, {"reJoin", reJoin}}),
+        [this](const Json& answer) { OnJoinAnswer(answer); }, HideBusy);
+}
+
+void MultiPlayerManager::Rejoin() {
+    if (!PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID)) return;
+    ProgressbarManager::instance->ProgressbarAnimationStartStop(true, "Loading..");
+    RequestJoinRoom(PreferenceStore::GetString(ConstanKeys::PREF_I_ROOMID), true);
+}
+
+void MultiPlayerManager::OnJoinAnswer(const Json& answer) {
+    UiManager& ui = *UiManager::instance;
+    ui.AllPanelFalse();
+    const Json record = answer[0].IsNull() ? answer[1] : answer[0];
+    const auto room = FromJson<GameRoom>(record);
+    const std::string& state = room.oData.eState;
+    const bool isOpen = state == ConstanKeys::waiting || state == ConstanKeys::playing;
+
+    // A first join goes on with the event that announces the player.
+    if (state == ConstanKeys::waiting && !room.oData.reJoin && AdoptRoom(room)) return;
+    HideBusy();
+    Match().LodingAutoButtonAnimation(false);
+    if (isOpen && AdoptRoom(room) && ResumeRoom()) return RestoreTurn(record["oData"]["iUserTurn"]);
+
+    if (state == ConstanKeys::finished && IsMatchShown()) {
+        winnerData = room.oData.aWinner;
+        return ShowResult();
+    }
+    const bool wasElsewhere = ui.mainMenuScreen.IsShown() || ui.myGameMode == GameMode::ofline;
+    AbandonRoom();
+    if (state != ConstanKeys::finished && !(state == ConstanKeys::notFound && wasElsewhere)) {
+        ShowError(Localized("STR_MSG_Room_Not_Found"), "MultiPlayerManager request join not found");
+    }
+}
+
+void MultiPlayerManager::RequestRollDice(bool withUndoOption, bool usedUndo) {
+    TimerController::instance->TweenPausAndPlay(true);
+    const auto preset = std::exchange(Match().fixedRoll, std::nullopt);
+    const Json aDices = preset ? Json::Array({preset->front(), preset->back()}) : Json();
+    Emit("reqRollDice",
+         Json::Object({{"withUndoOption", withUndoOption}, {"usedUndo", usedUndo}, {"aDices", aDices}}),
+         thisTurn.Guarded([=, this](const Json& answer) { OnRollAnswer(answer, withUndoOption, usedUndo); }));
+}
+
+void MultiPlayerManager::OnRollAnswer(const Json& answer, bool withUndoOption, bool usedUndo) {
+    if (ShowRefusal(answer, kRefusedRollToastTime)) {
+        DiceController& dice = Match().Seat(LOCAL_PLAYER_POSITION).Dice();
+        dice.DiceSpriteSetForGameReset();
+        return dice.DiceHilighterTrue();
+    }
+    const auto roll = ReadRoll(answer[1]["aDices"]);
+    if (!roll) return Rejoin();
+
+    UndoDiceManager& undo = *UndoDiceManager::instance;
+    if (!std::exchange(undo.isDiceClick, false)) {
+        thisTurn.Start(WaitForLocalCheckDiceValue(*roll, kConfirmationTime));
+        return;
+    }
+    const bool opensUndoWindow = withUndoOption && !usedUndo;
+    if (opensUndoWindow) TimerController::instance->undoTimerIsRunning = true;
+    if (GameRoom::PlayerData* player = OwnRoomPlayer(); player != nullptr && withUndoOption && usedUndo) {
+        ++player->nUndo;
+        undo.UndoFeeSet();
+    }
+    thisTurn.Start(
+        DiceAnimationAndSendDiceForCheckLocalGamePlay(LOCAL_PLAYER_POSITION, *roll, opensUndoWindow));
+    if (!opensUndoWindow) thisTurn.Start(WaitForLocalCheckDiceValue(*roll, kLandingTime));
+}
+
+void MultiPlayerManager::RequestMakeMove(int tokenIndex, int toMove, bool passTurn) {
+    Emit("reqMakeMove", Json::Object({{"index", tokenIndex}, {"toMove", toMove}, {"passTurn", passTurn}}),
+         [this](const Json& answer) {
+             if (IsMatchShown() && ShowRefusal(answer, kRefusedMoveToastTime)) Rejoin();
+         });
+}
+
+void MultiPlayerManager::RequestChangeMode() {
+    Match().LodingAutoButtonAnimation(true);
+    Emit(
+        "reqChangeMode", Json::Object(), [this](const Json& answer) { OnChangeModeAnswer(answer); },
+        [] { Match().LodingAutoButtonAnimation(false); });
+}
+
+void MultiPlayerManager::OnChangeModeAnswer(const Json& answer) {
+    Match().LodingAutoButtonAnimation(false);
+    if (!IsMatchShown() || ShowRefusal(answer, kRefusedMoveToastTime)) return;
+
+    if (GameRoom::PlayerData* player = OwnRoomPlayer()) player->bAutoMode = false;
+    PlayerController& seat = Match().Seat(LOCAL_PLAYER_POSITION);
+    seat.AutoButtonTrueFalseOrPlayerStatusChange(true);
+    if (!seat.isTurn) return;
+
+    const auto values = FromJson<std::vector<int>>(answer[1]["aDices"]);
+    if (!ArePlayable(values)) return Rejoin();
+    Match().diceStoreInList = values;
+    if (!values.empty()) {
+        Match().CheckDicForPerformTurn(LOCAL_PLAYER_POSITION);
+    } else if (answer[1]["aUsedDices"].Items().empty()) {
+        Match().TurnArrowTrue(LOCAL_PLAYER_POSITION);
+        Match().DiceColliderTrue(LOCAL_PLAYER_POSITION);
+    }
+}
+
+void MultiPlayerManager::RequestLeave() {
+    ShowBusy();
+    // A server that cannot be reached must not hold the player in its room; it will play his seat.
+    Emit(
+        "reqLeave", Json::Object(), [this](const Json&) { OnLeft(); }, [this] { OnLeft(); });
+}
+
+// Goes by what is on screen, which the room's state in the answer only repeats.
+void MultiPlayerManager::OnLeft() {
+    UiManager& ui = *UiManager::instance;
+    ForgetStoredRoom();
+    ui.SetPopupOpen(ui.askForConfirmation, false);
+    HideBusy();
+    if (ui.winnerPanel.IsShown()) return;
+    if (!IsMatchShown()) return AbandonRoom();
+
+    ResetMultiplayerData();
+    AdManager::instance->ShowInterstitial("LeaveGamePlay");
+}
+
+void MultiPlayerManager::RequestPrivateRoomGameStart() {
+    ShowBusy();
+    const auto onAnswer = [](const Json& answer) {
+        if (answer[0].IsNull()) return;
+        HideBusy();
+        ShowError(answer[0]["message"].Text(), "Request Private Room Game Start");
+    };
+    Emit("reqStartGame", Json::Object(), onAnswer, HideBusy);
+}
+
+}  // namespace tavolux

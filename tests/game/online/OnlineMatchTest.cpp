@@ -1,0 +1,171 @@
+#include "driver/BoardChecker.h"
+#include "game/screens/UiManager.h"
+#include "support/ScriptedMatchTest.h"
+
+namespace tavolux {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OnlineMatch : public ScriptedMatchTest {
+protected:
+    void GiveTurn(int seat) const { Send("resPlayerTurn", {{"iUserId", UserAt(seat)}, {"ttl", 15'000}}); }
+    void RollOwn(int first, int second) const {
+        Answer("reqRollDice", {nullptr, {{"aDices", {first, second}}}});
+        game->Tap("Player_0/Dice");
+        Flush();
+    }
+    void AcceptMoves(int count) const {
+        for (int move = 0; move < count; ++move) Answer("reqMakeMove", json::array({nullptr}));
+    }
+    void ExpectAtRest(const TokenPositions& tokens) const {
+        game->Advance(5);
+        EXPECT_TRUE(Engine().IsBoardStill());
+        EXPECT_EQ(Driver::Match().tokens, tokens);
+        EXPECT_THAT(BrokenInvariants(), IsEmpty());
+    }
+};
+
+TEST_F(OnlineMatch, MovesThatPileUpAreEachAppliedOnceWithTheirCaptures) {
+    // Seat 2's positions 5 and 9 are seat 0's 39 and 43.
+    Enter(Room({{0, {39, 43, N, N}}, {1, {3, 3, N, N}}, {2, {1, 20, N, N}}}));
+    SendMove(2, 0, 4);
+    SendMove(2, 0, 4);
+    Send("resKickOut", {{"iUserId", "1"}});
+    SendMove(2, 1, 20);
+    game->Advance(0.6);
+    EXPECT_FALSE(Engine().IsBoardStill()) << "the last move walks";
+    EXPECT_THAT(Driver::Match().tokens.at(0), ElementsAre(N, N, N, N)) << "the others are placed at once";
+    ExpectAtRest({{0, {N, N, N, N}}, {2, {9, 40, N, N}}});
+    EXPECT_THAT(Engine().diceStoreInList, IsEmpty());
+}
+
+TEST_F(OnlineMatch, AnOwnWalkNeitherLosesAQueuedMoveNorCarriesItsRewardIntoTheNextTurn) {
+    Enter(Room({{0, {33, N, N, N}}, {2, {5, 10, N, N}}}, {{"iUserTurn", UserAt(0)}}));
+    AcceptMoves(2);
+    RollOwn(6, 6);
+    game->Advance(0.8);
+    GiveTurn(2);
+    SendMove(2, 1, 3);
+    ExpectAtRest({{0, {39, N, N, N}}, {2, {N, 13, N, N}}});
+    EXPECT_THAT(Requests("reqMakeMove"), ElementsAre(json{{"index", 0}, {"toMove", 6}, {"passTurn", false}}));
+    EXPECT_THAT(Engine().diceStoreInList, IsEmpty());
+}
+
+TEST_F(OnlineMatch, OwnDiceWaitForTheMovesStillBeingShown) {
+    Enter(Room({{0, {55, N, N, N}}, {2, {1, N, N, N}}}));
+    SendMove(2, 0, 20);
+    GiveTurn(0);
+    AcceptMoves(1);
+    RollOwn(2, 3);
+    game->Advance(1.5);
+    EXPECT_THAT(Requests("reqMakeMove"), IsEmpty());
+    ExpectAtRest({{0, {0, N, N, N}}, {2, {21, N, N, N}}});
+    EXPECT_THAT(Requests("reqMakeMove"), ElementsAre(json{{"index", 0}, {"toMove", 1}, {"passTurn", true}}));
+}
+
+TEST_F(OnlineMatch, AnotherSeatsCaptureOnItsStartSquareGivesTheDeviceNoReward) {
+    Enter(Room({{0, {34, 34, N, N}}, {2, {N, N, N, N}}}, {{"eVariation", "spanish"}}));
+    SendMove(2, 0, 1, {{"removeElem", 5}});
+    ExpectAtRest({{0, {34, N, N, N}}, {2, {0, N, N, N}}});
+    EXPECT_THAT(Engine().diceStoreInList, IsEmpty());
+}
+
+TEST_F(OnlineMatch, ARejoinLeavesExactlyTheServersWallsAndCountsAPendingDoubleOnce) {
+    Enter(Room({{0, {4, 9, 20, 20}}, {2, {N, N, N, N}}}));
+    SendMove(2, 0, 1);
+    json room =
+        Room({{0, {9, 14, 20, 25}}, {2, {3, 3, N, N}}}, {{"iUserTurn", UserAt(0)}, {"aDices", {2, 2}}});
+    room["oData"]["aPlayers"][0]["nRepeated"] = 2;
+    Enter(room);
+    ExpectAtRest({{0, {9, 14, 20, 25}}, {2, {3, 3, N, N}}});
+    EXPECT_THAT(Driver::Match().walls, ElementsAre(37));
+    EXPECT_EQ(Engine().GetTurnCounter(), 2);
+    EXPECT_EQ(Driver::Match().waiting, Waiting::token);
+}
+
+TEST_F(OnlineMatch, ARejoinWithASenselessTurnRebuildsTheBoardAndWaits) {
+    const TokenPositions tokens = {{0, {4, 9, N, N}}, {2, {1, N, N, N}}};
+    for (const json& turn :
+         {json{{"iUserTurn", "stranger"}}, json{{"iUserTurn", UserAt(0)}, {"aDices", {9, 1}}},
+          json{{"iUserTurn", UserAt(0)}, {"aDices", {1}}}}) {
+        Enter(Room(tokens, turn));
+        ExpectAtRest(tokens);
+        EXPECT_EQ(Driver::Match().waiting, Waiting::nothing) << turn;
+    }
+    GiveTurn(0);
+    EXPECT_EQ(Driver::Match().waiting, Waiting::roll);
+}
+
+TEST_F(OnlineMatch, AnImpossibleMoveChangesNothingAndRejoins) {
+    const TokenPositions tokens = {{0, {4, N, N, N}}, {2, {69, N, N, N}}};
+    Enter(Room(tokens));
+    const std::vector<json> faults = {{{"tokenIndex", 4}}, {{"tokenIndex", nullptr}},
+                                      {{"toMove", -1}},    {{"toMove", 6}},
+                                      {{"removeElem", 7}}, {{"tokenIndex", 1}, {"toMove", 5}}};
+    for (const json& fault : faults) {
+        const auto joins = Requests("reqJoinRoom").size();
+        Answer("reqJoinRoom", {nullptr, Room(tokens)});
+        SendMove(2, 0, 1, fault);
+        EXPECT_EQ(Requests("reqJoinRoom").size(), joins + 1) << fault;
+    }
+    SendMove(3, 0, 1);
+    ExpectAtRest(tokens);
+    EXPECT_FALSE(Shown("Progressbar_Panel"));
+}
+
+TEST_F(OnlineMatch, EventsOutsideARoomAndAnswersWithoutOneLeaveTheMenuUsable) {
+    for (const auto* event : {"resUserJoined", "resInitializeGame", "resAdmin", "resPlayerTurn", "rollDice",
+                              "resMoveToken", "resAutoMode", "resKickOut", "resPunishment",
+                              "resDeclareWinner", "resDeclareResult", "resGameState", "resEliminate"}) {
+        Send(event, {{"iUserId", UserAt(0)}});
+    }
+    EXPECT_THAT(Stack(), IsEmpty());
+
+    for (const json& room : {json(), json::object(), Room({{1, {N, N, N, N}}, {2, {N, N, N, N}}}),
+                             Room({{0, {N, N, N, N}}, {7, {N, N, N, N}}})}) {
+        Enter(room);
+        game->Advance(0.2);
+        Tap("Message_Panel/BG/Close_Button");
+        EXPECT_TRUE(Shown("MainMenu_Screen") && !Shown("Progressbar_Panel")) << room;
+        EXPECT_FALSE(PreferenceStore::HasKey("i_roomid"));
+    }
+}
+
+TEST_F(OnlineMatch, ThePlayerTakesHisSeatBackInTheMiddleOfAnAutomaticTurn) {
+    Enter(Room({{0, {33, 10, N, N}}, {2, {5, N, N, N}}}, {{"iUserTurn", UserAt(0)}}));
+    Send("resAutoMode", json::object());
+    Send("rollDice", {{"iUserId", UserAt(0)}, {"aDices", {6, 1}}, {"bIsAuto", true}});
+    SendMove(0, 0, 6, {{"bIsAuto", true}});
+    Answer("reqChangeMode", {nullptr, {{"aDices", {20, 1}}, {"aUsedDices", {6}}}});
+    game->Tap("Player_0/Profile/Auto_Button");
+    Flush();
+    ExpectAtRest({{0, {39, 10, N, N}}, {2, {N, N, N, N}}});
+    EXPECT_THAT(Engine().diceStoreInList, ElementsAre(20, 1)) << "the capture is rewarded once";
+    EXPECT_EQ(Driver::Match().waiting, Waiting::token);
+    EXPECT_FALSE(Shown("Auto_Button"));
+}
+
+TEST_F(OnlineMatch, TheResultShowsPrizesBeyond32BitsAndTheLastMove) {
+    Enter(Room({{0, {4, N, N, N}}, {2, {71, 71, 71, 65}}}));
+    SendMove(2, 3, 6);
+    Send("resDeclareResult",
+         {{"aWinner", {{{"iUserId", "2"}, {"sName", "Ana María"}, {"nTokenWon", 5'000'000'000}}}}});
+    EXPECT_TRUE(Engine().Seat(2).isWin);
+    EXPECT_EQ(Text("TMP_NewWinner_Popup_CoinText"), "5000M");
+    EXPECT_FALSE(PreferenceStore::HasKey("i_roomid"));
+}
+
+TEST_F(OnlineMatch, ItCanBeLeftWhileTheServerIsGone) {
+    Enter(Room({{0, {4, N, N, N}}, {2, {N, N, N, N}}}));
+    server.Kill();
+    Back();
+    Tap("AskForConfirmation_Panel/BG/Yes_Button");
+    Until([&] { return Shown("MainMenu_Screen"); });
+    EXPECT_FALSE(Shown("Progressbar_Panel"));
+    EXPECT_EQ(UiManager::instance->myGameMode, GameMode::menu);
+}
+
+}  // namespace
+}  // namespace tavolux
