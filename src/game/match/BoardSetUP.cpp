@@ -21,7 +21,8 @@ void DressGameScreen() {
     const Node canvas = ui.gamePlayScreen.Child("Game_Play_Canvas");
     canvas.Child("OnlineFunctionButtonParent").SetActive(GamePlayManager::IsOnline());
     canvas.Child("Booster_Button").SetActive(!GamePlayManager::IsOnline());
-    // TITLE
+    const bool classic = ui.myGameVariation == GameVariation::classic;
+    canvas.Child("TitalImage/Text").SetText(Localized(classic ? "STR_Classic_Mode" : "STR_Spanish_Mode"));
 }
 
 }  // namespace

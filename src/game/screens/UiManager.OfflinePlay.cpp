@@ -104,9 +104,6 @@ void UiManager::PlayOfflineLocalGameForAdClose() {
 void UiManager::StartOfflineMatch() {
     OpenMenuMenu(false);
     gamePlayScreen.Show();
-    const bool classic = myGameVariation == GameVariation::classic;
-    gamePlayScreen.Child("Game_Play_Canvas/TitalImage/Text")
-        .SetText(Localized(classic ? "STR_Classic_Mode" : "STR_Spanish_Mode"));
     BoardSetUP::instance->OfflineGamePlaySetUp();
 }
 
