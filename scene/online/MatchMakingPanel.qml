@@ -16,23 +16,24 @@ Item {
             id: stage
 
             readonly property real room: panel.height - panel.headerHeight
-            readonly property real rowReach: 100
+            // From the centre to a tile, across and down.
+            readonly property point reach: Qt.point(115, 100)
 
             x: (panel.width - width) / 2
             y: panel.headerHeight + (room - height) / 2
             width: Theme.contentWidth
-            height: 778
+            height: code.visible ? 778 : 640
             scale: Math.min(1, room / height)
 
             Column {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: lowerRow.visible ? Theme.gap : 70
+                y: (lowerRow.visible ? 184 : 256) - height
                 visible: !code.visible
 
                 Sprite {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Theme.buttonWidth
-                    height: 110
+                    width: 260
+                    height: lowerRow.visible ? 156 : 190
                     art: lowerRow.visible ? "menu/four-players.svg" : "menu/one-on-one.svg"
                 }
                 Ribbon {
@@ -100,7 +101,7 @@ Item {
 
                         WaitingTile { objectName: "Player_0" }
                         WaitingTile { objectName: "Player_1"; tone: Theme.pink }
-                        WaitingTile { id: lowerRow; objectName: "Player_2"; y: stage.rowReach + Theme.gap - height / 2; tone: Theme.blue }
+                        WaitingTile { id: lowerRow; objectName: "Player_2"; y: stage.reach.y + Theme.gap - height / 2; tone: Theme.blue }
                         WaitingTile { objectName: "Player_3"; y: lowerRow.y; tone: Theme.green }
                     }
                     Item {
@@ -113,8 +114,8 @@ Item {
                                 required property int index
 
                                 objectName: "Invite_Button_" + index
-                                x: (index % 2 === 0 ? -115 : 115) - width / 2
-                                y: index < 2 ? -stage.rowReach - lowerRow.height / 2 : lowerRow.y
+                                x: (index % 2 === 0 ? -1 : 1) * stage.reach.x - width / 2
+                                y: index < 2 ? -stage.reach.y - lowerRow.height / 2 : lowerRow.y
                                 visible: false
                             }
                         }

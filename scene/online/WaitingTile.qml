@@ -9,7 +9,7 @@ Item {
     // How far the strip travels to either side of the window's centre.
     readonly property real reelReach: (strip.height - reel.height) / 2
 
-    width: 140
+    width: 118
     height: 178
     visible: false
 
