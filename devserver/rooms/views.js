@@ -5,8 +5,8 @@ import { NEST, TOKEN_IDS, squareOf } from "./board.js";
 function tokensView(board, seat) {
     const tokens = board?.tokensOf(seat) ?? [];
     return TOKEN_IDS.map((id) => {
-        const token = tokens[id] ?? { seat, position: NEST, isLatecomer: false };
-        return { l: token.position, p: squareOf(token), bLatecomer: token.isLatecomer };
+        const token = tokens[id] ?? { seat, position: NEST };
+        return { l: token.position, p: squareOf(token) };
     });
 }
 
