@@ -31,7 +31,7 @@ HttpCall APIManager::SendDataRequestToServer(Request request) {
         http.headers.emplace_back("Authorization", PreferenceStore::GetString(ConstanKeys::PREF_AUTH_TOKEN));
     // Forms, headers and bodies carry tokens and device ids, so they stay out of the log.
     Log("Request => ", request.method, ' ', request.path);
-    return HttpClient::instance->Send(std::move(http),
+    return HttpClient::instance->Send(http,
                                       Guarded([this, request = std::move(request)](const HttpResult& result) {
                                           HandleResult(request, result);
                                       }));
