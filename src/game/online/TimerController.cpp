@@ -40,8 +40,7 @@ float TimerController::GetSecondFromMiliSecond(float timeToDisplay) {
 
 void TimerController::StartTimer(int playerId) {
     currentTurnPlayerId = playerId;
-    // In a room without a turn time, the ring would take the dice away as soon as they were offered.
-    TimerAnimation(playerId, turnFromValue, TOTAL_NTURN_TIME_LIMIT, TOTAL_NTURN_TIME_LIMIT > 0);
+    TimerAnimation(playerId, turnFromValue, TOTAL_NTURN_TIME_LIMIT, true);
 }
 
 void TimerController::TimerAnimation(int playerId, float fromValue, float turnTime, bool timerStart) {

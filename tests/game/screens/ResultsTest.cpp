@@ -1,5 +1,6 @@
 #include "game/match/BoardSetUP.h"
 #include "game/match/GamePlayManager.h"
+#include "game/online/MultiPlayerManager.h"
 #include "game/screens/UiManager.h"
 #include "support/GameTest.h"
 
@@ -37,11 +38,13 @@ protected:
         game->Advance(1);
     }
 
-    std::vector<std::string> RankedNames() const {
-        std::vector<std::string> names;
-        for (const Node& name : game->FindAll("TMP_NewWinner_Popup_Username")) names.push_back(name.Text());
-        return names;
+    std::vector<std::string> Texts(std::string_view path) const {
+        std::vector<std::string> texts;
+        for (const Node& label : game->FindAll(path)) texts.push_back(label.Text());
+        return texts;
     }
+
+    std::vector<std::string> RankedNames() const { return Texts("TMP_NewWinner_Popup_Username"); }
 };
 
 TEST_F(Results, AnOfflineMatchEndsInACelebrationOfNamesOnlyThatTheBackKeyLeavesOpen) {
@@ -101,6 +104,43 @@ TEST_F(Results, OfflineRoomInformationNamesOnlyTheVariantBesideItsButton) {
         EXPECT_FALSE(Shown("RoomInfo_Panel"));
         EXPECT_THAT(Stack(), IsEmpty());
     }
+}
+
+TEST_F(Results, TheFinalRankingReplacesAnOwnFinishAndStopsAtTheLastRow) {
+    StartMatch(4);
+    Ui().myGameMode = GameMode::online;
+    GameRoom::PlayerData own;
+    own.sName = "Ana Ruiz";
+    Ui().ShowOwnFinish(own, "1500");
+    EXPECT_THAT(RankedNames(), ElementsAre("Ana Ruiz"));
+    EXPECT_THAT(Texts("TMP_NewWinner_Popup_CoinText"), ElementsAre("1500"));
+    EXPECT_FALSE(Shown("Watch_Button"));
+
+    for (const auto& [name, coins] : std::vector<std::pair<std::string, std::int64_t>>{
+             {"Bo Li", 5'000'000'000}, {"Ana Ruiz", 1500}, {"Cy", 0}, {"Di", 0}, {"Ed", 0}}) {
+        auto& winner = MultiPlayerManager::instance->winnerData.aWinner.emplace_back();
+        winner.sName = name;
+        winner.nTokenWon = coins;
+    }
+    Ui().WinnerPanelOnOff(true);
+    EXPECT_THAT(RankedNames(), ElementsAre("Bo", "Ana", "Cy", "Di"));
+    EXPECT_THAT(Texts("TMP_NewWinner_Popup_CoinText"), ElementsAre("5000M", "1.5k", "0", "0"));
+}
+
+TEST_F(Results, OnlineRoomInformationListsTheStakesOfThePresentRoomOnly) {
+    StartMatch(2);
+    Ui().myGameMode = GameMode::online;
+    GameRoom::Data& room = MultiPlayerManager::instance->gameRoomDataObject.emplace().oData;
+    room.nFee = 2500;
+    room.aWinningAmount = {7500, 4, 3, 2, 1};
+    Tap("InfoButton");
+    EXPECT_EQ(Text("TMP_Globle_Publlic_Entry_Title"), "Entry: 2.5k");
+    EXPECT_THAT(Texts("TMP_RoomInformation_WinAmount_CoinAmount"), ElementsAre("7.5k", "4", "3", "2"));
+
+    Ui().AllPanelFalse();
+    room.aWinningAmount = {200};
+    Tap("InfoButton");
+    EXPECT_THAT(Texts("TMP_RoomInformation_WinAmount_CoinAmount"), ElementsAre("200"));
 }
 
 }  // namespace

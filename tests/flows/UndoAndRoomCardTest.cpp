@@ -1,0 +1,157 @@
+#include "game/account/APIManager.h"
+#include "game/match/GamePlayManager.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/online/TimerController.h"
+#include "game/online/UndoDiceManager.h"
+#include "game/screens/LocalizationManager.h"
+#include "game/screens/UiManager.h"
+#include "platform/PreferenceStore.h"
+#include "support/ServerTest.h"
+
+namespace tavolux {
+namespace {
+
+// One on one against a bot, in a room that sells three undos at 5, 10 and 15 diamonds.
+class AgainstABot : public ServerTest {
+protected:
+    void StartMatchWith(int diamonds) {
+        server.Post("/test/rooms/config", {{"botWait", 0}, {"turnTime", 600'000}, {"seed", 1}});
+        SignIn();
+        server.Post("/test/profile", {{"nDiamond", diamonds}});
+        CurrentUser().nDiamond = diamonds;
+        Tap("OneOnOne_Button");
+        Settle();
+        game->Advance(1);
+        Tap("SelectOnlineColor_Panel/BG/Red/Button");
+        game->Advance(1);
+        Tap("Create_Button");
+        AwaitOwnRoll();
+    }
+
+    void AwaitOwnRoll() const {
+        Until([] { return Driver::Match().waiting == Waiting::roll; });
+    }
+
+    void Throw(int first, int second) const {
+        Driver::FixDice(first, second);
+        game->Tap("Player_0/Dice");
+    }
+
+    void AwaitWindow() const {
+        Until([this] { return Window() > 0; });
+    }
+
+    float Window() const { return game->Find("Undo_Button/Fill_Image").Fill(); }
+    static bool IsOffered() { return UndoDiceManager::instance->isWithUndoOption; }
+    static bool HasEntered() { return Driver::Match().tokens.at(0).front() != START_POSITION; }
+    nlohmann::json Room() const { return server.Post("/test/room"); }
+};
+
+class Undo : public AgainstABot {
+protected:
+    Undo() { Preset(UndoDiceManager::PREF_UNDO, "on"); }
+};
+
+TEST_F(AgainstABot, AFreshInstallOffersNoUndoUntilItIsSwitchedOn) {
+    StartMatchWith(5);
+    EXPECT_FALSE(IsOffered());
+    Tap("Undo_Button");
+    EXPECT_EQ(Text("TMP_Title_Undo"), "Undo is off");
+    EXPECT_EQ(Text("TMP_Undo_UndoLeft_Text"), "3");
+
+    Tap("Undo_OnOff_Toggle_Button");
+    EXPECT_TRUE(Shown("Undo_OnOff_Toggle_Button/On"));
+    EXPECT_EQ(PreferenceStore::GetString(UndoDiceManager::PREF_UNDO), "on");
+    EXPECT_TRUE(IsOffered()) << "exactly the fee is enough";
+    Tap("Undo_Panel/EmptyBack_Button");
+    EXPECT_FALSE(Shown("Undo_Panel"));
+}
+
+TEST_F(Undo, AWindowLeftAloneConfirmsTheRollForNothing) {
+    StartMatchWith(20);
+    Throw(5, 2);
+    AwaitWindow();
+    game->Advance(1);
+    EXPECT_NEAR(Window(), 0.5, 0.05);
+    EXPECT_FALSE(HasEntered());
+
+    Until(HasEntered);
+    EXPECT_EQ(Window(), 0);
+    EXPECT_EQ(CurrentUser().nDiamond, 20);
+    EXPECT_EQ(Room()["undoFees"], 0);
+    EXPECT_EQ(Room()["refusals"], 0);
+}
+
+TEST_F(Undo, APressBuysNewDiceEvenIfSwitchedOffMeanwhileAndThenLeadsToTheStore) {
+    StartMatchWith(14);
+    Throw(1, 2);
+    Until([] { return TimerController::instance->undoTimerIsRunning; });
+    game->Tap("Undo_Button");
+    game->Advance(kFrameTime);
+    game->Tap("Undo_OnOff_Toggle_Button");
+    // The button is armed at once now, before it has begun to fill.
+    Driver::FixDice(5, 2);
+    game->Tap("Undo_Button");
+
+    Until(HasEntered);
+    game->Advance(3);
+    EXPECT_EQ(Text("TMP_GamePlay_Upper_Diamond"), "9");
+    EXPECT_EQ(Text("Undo_Button/Fee_Text"), "10");
+    EXPECT_EQ(Room()["undoFees"], 5);
+    EXPECT_EQ(Room()["refusals"], 0);
+
+    Tap("Undo_Button");
+    EXPECT_EQ(Text("TMP_Coustom_Toast_Msg"), Localized("STR_MSG_InsufficientDiamond"));
+}
+
+TEST_F(Undo, EachCostsMoreUntilNoneIsLeft) {
+    StartMatchWith(100);
+    for (const auto* fee : {"5", "10", "15"}) {
+        EXPECT_EQ(Text("Undo_Button/Fee_Text"), fee);
+        Throw(1, 2);
+        AwaitWindow();
+        // Nothing can move, and the double earns the next roll without a turn of the bot's.
+        Driver::FixDice(1, fee == std::string_view("15") ? 2 : 1);
+        game->Tap("Undo_Button");
+        AwaitOwnRoll();
+    }
+    EXPECT_EQ(CurrentUser().nDiamond, 70);
+    EXPECT_EQ(Room()["undoFees"], 30);
+    EXPECT_FALSE(IsOffered());
+    Tap("Undo_Button");
+    EXPECT_EQ(Text("TMP_Message_Text"), Localized("STR_MSG_You_Have_Reached_LimitTo_Undo"));
+}
+
+TEST_F(Undo, ARejoinClosesTheWindowAndKeepsTheRoll) {
+    StartMatchWith(20);
+    Throw(5, 2);
+    AwaitWindow();
+    MultiPlayerManager::instance->Rejoin();
+    Until(HasEntered);
+    game->Advance(3);
+    EXPECT_EQ(Window(), 0);
+    EXPECT_EQ(Room()["refusals"], 0);
+}
+
+TEST_F(AgainstABot, APictureOpensItsPlayersCardWithoutThePrivateParts) {
+    StartMatchWith(0);
+    for (const auto& player : MultiPlayerManager::instance->gameRoomDataObject->oData.aPlayers) {
+        Tap(player.iUserId == CurrentUser()._id ? "Player_0/Profile/Profile_Parent"
+                                                : "Player_2/Profile/Profile_Parent");
+        EXPECT_EQ(Text("TMP_Profile_Username_Text"), player.sName);
+        EXPECT_EQ(Text("TMP_Profile_PlayerAllData_TotalCoins_Text"),
+                  UiManager::PutCommaIntoString(player.nToken));
+        for (const auto* part : {"Edit_Button", "TotalDiamondParent", "AppVersionParent"})
+            EXPECT_FALSE(Shown(part)) << part;
+        Back();
+    }
+    UiManager::instance->OpenProfile(true, 1);
+    EXPECT_FALSE(Shown("Profile_Panel")) << "nobody sits there";
+
+    UiManager::instance->gamePlayScreen.Hide();
+    UiManager::instance->OpenProfile(true, 0);
+    EXPECT_TRUE(Shown("Edit_Button") && Shown("TotalDiamondParent") && Shown("AppVersionParent"));
+}
+
+}  // namespace
+}  // namespace tavolux
