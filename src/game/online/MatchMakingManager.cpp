@@ -261,6 +261,7 @@ void MatchMakingManager::StartGamePlay() {
     board.InitializePlayerOnBoard(RoomSize());
 
     UndoDiceManager& undo = *UndoDiceManager::instance;
+    undo.undoButon.Show();
     undo.SetTotalCount();
     undo.SetUndoPanelData();
     undo.UndoFeeSet();

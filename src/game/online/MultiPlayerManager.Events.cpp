@@ -126,6 +126,7 @@ void MultiPlayerManager::OnDeclareWinner(const Json& data) {
 
 void MultiPlayerManager::FinishOwnMatch(std::string_view coinsWon) {
     OwnSeat().AutoButtonTrueFalseOrPlayerStatusChange(true);
+    UndoDiceManager::instance->undoButon.Hide();
     UiManager::instance->ShowOwnFinish(*OwnRoomPlayer(), coinsWon);
     ForgetStoredRoom();
     RequestLeave();
@@ -146,7 +147,6 @@ void MultiPlayerManager::ShowResult() {
     OwnSeat().AutoButtonTrueFalseOrPlayerStatusChange(true);
     TimerController::instance->TimerResetAllPlayer();
     UiManager::instance->WinnerPanelOnOff(true);
-    UiManager::instance->winnerPanel.Child("BG/Watch_Button").Hide();
 }
 
 }  // namespace tavolux
