@@ -28,13 +28,13 @@ protected:
 
 TEST_F(DriverMatch, AScriptCanPlayFromTheAnswersAlone) {
     EXPECT_EQ(Describe(), R"({"ok":true, "turn":null, "tokens":{}, "walls":[], "ranking":[], "over":false,
-                              "waiting":null, "choices":[]})"_json);
+                              "idle":true, "canUndo":false, "waiting":null, "choices":[]})"_json);
 
     Arrange({.seats = 2}, {{0, {40, 66, N, N}}, {2, {9, 9, 40, 40}}});
     EXPECT_EQ(Describe()["waiting"], "roll");
     Ask({{"do", "dice"}, {"values", {2, 1}}});
     EXPECT_EQ(TapFirstChoice(), R"({"ok":true, "turn":0, "tokens":{"0":[40,66,-1,-1], "2":[9,9,40,40]},
-        "walls":[6,43], "ranking":[], "over":false, "waiting":"token",
+        "walls":[6,43], "ranking":[], "over":false, "idle":true, "canUndo":false, "waiting":"token",
         "choices":[{"token":0, "values":[2,1]}, {"token":1, "values":[2,1]}]})"_json);
 
     const Json popup = TapFirstChoice();

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "game/match/BoardSetUP.h"
 #include "game/match/GamePlayManager.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/online/UndoDiceManager.h"
+#include "game/screens/ProgressbarManager.h"
 #include "game/screens/StackManager.h"
 
 namespace tavolux {
@@ -30,6 +34,21 @@ std::vector<Choice> DieChoices(const DiceOption& popup) {
             {.node = popup.diceTwoButton, .values = {popup.diceTwoInt}}};
 }
 
+bool IsBoardCovered() {
+    return !StackManager::instance->stack.empty() || UndoDiceManager::instance->undoPanel.IsShown() ||
+           ProgressbarManager::instance->progressbarPanel.IsShown();
+}
+
+// Online it is the server's, and known only at the end.
+std::vector<int> Ranking() {
+    if (!GamePlayManager::IsOnline()) return GamePlayManager::instance->winnerPlayerIndex;
+    std::vector<int> seats;
+    for (const WinnerData::Winner& winner : MultiPlayerManager::instance->winnerData.aWinner) {
+        seats.push_back(BoardSetUP::instance->FindPlayerIdFromUserId(winner.iUserId));
+    }
+    return seats;
+}
+
 void ReadChoices(const PlayerController& seat, MatchState& state) {
     const auto offer = [&](Waiting waiting, std::vector<Choice> choices) {
         if (!choices.empty()) state.waiting = waiting;
@@ -42,14 +61,17 @@ void ReadChoices(const PlayerController& seat, MatchState& state) {
         offer(Waiting::token, TokenChoices(seat));
         if (state.choices.empty()) offer(Waiting::roll, DiceChoices(seat));
     }
-    if (!StackManager::instance->stack.empty()) state.choices.clear();
+    if (IsBoardCovered()) state.choices.clear();
 }
 
 }  // namespace
 
 MatchState ReadMatchState() {
     const GamePlayManager& match = *GamePlayManager::instance;
-    MatchState state{.walls = match.blockagePositionList, .ranking = match.winnerPlayerIndex};
+    MatchState state{.walls = match.blockagePositionList,
+                     .ranking = Ranking(),
+                     .idle = match.IsBoardStill(),
+                     .canUndo = UndoDiceManager::instance->undoButon.Child("Fill_Image").Fill() > 0};
     std::ranges::sort(state.walls);
     state.over = !state.ranking.empty() && state.ranking.size() == match.playPlayerOnBoard.size();
     for (const PlayerController* seat : match.playPlayerOnBoard) {

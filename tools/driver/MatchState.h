@@ -32,6 +32,10 @@ struct MatchState {
     std::vector<int> walls;
     std::vector<int> ranking;
     bool over = false;
+    // No token is on its way, and no move of the server's is still to be shown.
+    bool idle = true;
+    // The undo window is open.
+    bool canUndo = false;
     Waiting waiting = Waiting::nothing;
     // Empty while a panel covers the board.
     std::vector<Choice> choices;

@@ -72,6 +72,8 @@ void DescribeMatch(Driver& /*driver*/, Exchange& exchange) {
                    {"walls", match.walls},
                    {"ranking", match.ranking},
                    {"over", match.over},
+                   {"idle", match.idle},
+                   {"canUndo", match.canUndo},
                    {"waiting", kWaiting.at(match.waiting)},
                    {"choices", Message::array()}});
     for (const auto& [seat, positions] : match.tokens) answer["tokens"][std::to_string(seat)] = positions;
