@@ -42,6 +42,7 @@ void MultiPlayerManager::CreateSocketConnection(std::string_view socketUrl) {
 void MultiPlayerManager::CloseSocketConnection() {
     if (!rootSocketObj) return;
     rootSocketObj.reset();
+    joinsUnanswered = 0;
     Log("Socket connection closed");
 }
 

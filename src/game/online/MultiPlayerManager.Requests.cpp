@@ -35,9 +35,16 @@ bool ShowRefusal(const Json& answer, float seconds) {
 }  // namespace
 
 void MultiPlayerManager::RequestJoinRoom(std::string_view iRoomId, bool reJoin) {
-    Emit(
-        "reqJoinRoom", Json::Object({{"iRoomId", iRoomId}, {"reJoin", reJoin}}),
-        [this](const Json& answer) { OnJoinAnswer(answer); }, HideBusy);
+    ++joinsUnanswered;
+    const auto onAnswer = [this](const Json& answer) {
+        --joinsUnanswered;
+        OnJoinAnswer(answer);
+    };
+    const auto onLost = [this] {
+        --joinsUnanswered;
+        HideBusy();
+    };
+    Emit("reqJoinRoom", Json::Object({{"iRoomId", iRoomId}, {"reJoin", reJoin}}), onAnswer, onLost);
 }
 
 void MultiPlayerManager::Rejoin() {
@@ -72,6 +79,7 @@ void MultiPlayerManager::OnJoinAnswer(const Json& answer) {
 }
 
 void MultiPlayerManager::RequestRollDice(bool withUndoOption, bool usedUndo) {
+    if (joinsUnanswered > 0) return;
     TimerController::instance->TweenPausAndPlay(true);
     const auto preset = std::exchange(Match().fixedRoll, std::nullopt);
     const Json aDices = preset ? Json::Array({preset->front(), preset->back()}) : Json();
@@ -106,6 +114,7 @@ void MultiPlayerManager::OnRollAnswer(const Json& answer, bool withUndoOption, b
 }
 
 void MultiPlayerManager::RequestMakeMove(int tokenIndex, int toMove, bool passTurn) {
+    if (joinsUnanswered > 0) return;
     Emit("reqMakeMove", Json::Object({{"index", tokenIndex}, {"toMove", toMove}, {"passTurn", passTurn}}),
          [this](const Json& answer) {
              if (IsMatchShown() && ShowRefusal(answer, kRefusedMoveToastTime)) Rejoin();

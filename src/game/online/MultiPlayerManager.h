@@ -98,6 +98,9 @@ private:
     void OnChangeModeAnswer(const Json& answer);
     void OnLeft();
 
+    // A roll or move sent behind a rejoin would be missing from the board that its answer rebuilds.
+    int joinsUnanswered = 0;
+
     // --- Events of the waiting room ---
     void OnUserJoined(const Json& data);
     void OnGameState(const Json& data);

@@ -1,4 +1,5 @@
 #include "driver/BoardChecker.h"
+#include "game/online/MultiPlayerManager.h"
 #include "game/screens/UiManager.h"
 #include "support/ScriptedMatchTest.h"
 
@@ -83,6 +84,16 @@ TEST_F(OnlineMatch, ARejoinLeavesExactlyTheServersWallsAndCountsAPendingDoubleOn
     EXPECT_THAT(Driver::Match().walls, ElementsAre(37));
     EXPECT_EQ(Engine().GetTurnCounter(), 2);
     EXPECT_EQ(Driver::Match().waiting, Waiting::token);
+}
+
+TEST_F(OnlineMatch, NoMoveOvertakesARejoin) {
+    const TokenPositions tokens = {{0, {4, N, N, N}}, {2, {N, N, N, N}}};
+    Enter(Room(tokens));
+    Answer("reqJoinRoom", {nullptr, Room(tokens)});
+    MultiPlayerManager::instance->Rejoin();
+    Engine().PlayValue(0, 0, 3);
+    EXPECT_THAT(Requests("reqMakeMove"), IsEmpty());
+    ExpectAtRest(tokens);
 }
 
 TEST_F(OnlineMatch, ARejoinWithASenselessTurnRebuildsTheBoardAndWaits) {
