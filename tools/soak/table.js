@@ -118,7 +118,8 @@ export class Table {
     async #fund(player, { nFee }) {
         let profile = await this.#server.profile(player);
         if (profile.nToken < nFee || profile.nDiamond < FEWEST_DIAMONDS) {
-            profile = await this.#server.control("profile", { id: player.userId, ...PURSE });
+            await this.#server.control("profile", { id: player.userId, ...PURSE });
+            profile = { ...profile, ...PURSE };
             await player.reconnect();
         }
         await untilBalancesShow(player, profile);
