@@ -28,6 +28,7 @@ bool PlayerController::CheckIsAllTokenAtHome() const {
 
 void PlayerController::ResetPlayerData() {
     isWin = isLeft = isTurn = false;
+    isBlock = isSendGameBuddyRequest = isReceivedGameBuddyRequest = false;
     AutoButtonTrueFalseOrPlayerStatusChange(true);
     playingStatus = PlayingStatus::isNun;
     myBlockedPosition.clear();

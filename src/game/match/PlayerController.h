@@ -42,6 +42,11 @@ public:
     bool isWin = false;
     bool isLeft = false;
     bool isTurn = false;
+    // The user wants to see no more of him in this match.
+    bool isBlock = false;
+    // A buddy request that the user has made to him, or has yet to answer.
+    bool isSendGameBuddyRequest = false;
+    bool isReceivedGameBuddyRequest = false;
     // By token id; empty while nobody sits here and after the player has left.
     std::deque<TokenController> myTokenList;
     // The squares on which one of its tokens stands in a wall.
