@@ -4,36 +4,36 @@ import { glide, mix, modal, noise, pitch, struck, swell, tone } from "./dsp.mjs"
 
 // Instruments. Modes are [frequency ratio, gain, share of the ring time].
 
-const marimba = (frequency, ring = 0.6) =>
+export const marimba = (frequency, ring = 0.6) =>
     modal(frequency, ring, 0.002, [[1, 1, 1], [4, 0.3, 0.3], [9.9, 0.07, 0.1]]);
 
 // The slightly sharp twin of the fundamental beats against it and makes the shimmer.
-const bell = (frequency, ring = 1.2) =>
+export const bell = (frequency, ring = 1.2) =>
     modal(frequency, ring, 0.0015, [[1, 1, 1], [1.003, 0.3, 0.9], [2, 0.25, 0.6], [3, 0.1, 0.4], [5.4, 0.05, 0.15]]);
 
-const pluck = (frequency, ring = 0.7) =>
+export const pluck = (frequency, ring = 0.7) =>
     modal(frequency, ring, 0.003, [1, 2, 3, 4, 5, 6, 7].map((n) => [n, n ** -1.3, n ** -0.7]));
 
 const coin = (frequency, ring = 0.35) =>
     modal(frequency, ring, 0.0006, [[1, 1, 1], [1.008, 0.4, 0.8], [1.73, 0.4, 0.5], [2.33, 0.25, 0.35], [3.91, 0.08, 0.2]]);
 
-const knock = (random, frequency, ring) =>
+export const knock = (random, frequency, ring) =>
     mix([
         [0, 1, modal(frequency, ring, 0.0006, [[1, 1, 1], [1.58, 0.6, 0.7], [2.41, 0.4, 0.5], [3.7, 0.15, 0.3]])],
         [0, 1.2, noise(random, 0.02, () => 2 * frequency, 1.2, struck(0.0004, 0.02))],
     ]);
 
-const thump = (frequency, ring) => tone(ring, glide(1.8 * frequency, frequency, 0.04), struck(0.002, ring));
+export const thump = (frequency, ring) => tone(ring, glide(1.8 * frequency, frequency, 0.04), struck(0.002, ring));
 
-const bubble = (from, to, ring) => tone(ring, glide(from, to, ring / 3), struck(0.004, ring));
+export const bubble = (from, to, ring) => tone(ring, glide(from, to, ring / 3), struck(0.004, ring));
 
-const whoosh = (random, from, to, attack, release) =>
+export const whoosh = (random, from, to, attack, release) =>
     noise(random, attack + release, glide(from, to, attack + release), 3, swell(attack, release));
 
 // Phrases.
 
 /** Plays space-separated notes one after another; a gap of 0 makes a chord. */
-const play = (voice, notes, gap, ring) =>
+export const play = (voice, notes, gap, ring) =>
     mix(notes.split(" ").map((note, i) => [i * gap, 1, voice(pitch(note), ring)]));
 
 const HIGH_NOTES = ["G6", "A6", "C7", "D7", "E7", "G7"].map(pitch);

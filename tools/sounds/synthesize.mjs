@@ -3,6 +3,7 @@
 
 import { mkdirSync, writeFileSync } from "node:fs";
 import { SAMPLE_RATE, inRoom, master, masterLoop, mix, seededRandom } from "./dsp.mjs";
+import { EMOJI_RECIPES } from "./emoji.mjs";
 import { RECIPES } from "./recipes.mjs";
 
 const OUTPUT_FOLDER = new URL("../../assets/sounds/", import.meta.url);
@@ -31,11 +32,12 @@ function encodeWav(signal) {
     return chunk("RIFF", Buffer.from("WAVE"), chunk("fmt ", format), chunk("data", data));
 }
 
-mkdirSync(OUTPUT_FOLDER, { recursive: true });
-for (const [name, { seconds, decibels, room, loop, layers }] of Object.entries(RECIPES)) {
+for (const [name, { seconds, decibels, room, loop, layers }] of Object.entries({ ...RECIPES, ...EMOJI_RECIPES })) {
     // Each effect starts from the seed, so editing one recipe leaves the other files as they are.
     const dry = mix(layers(seededRandom(SEED)));
     const signal = (loop ? masterLoop : master)(inRoom(dry, room), seconds, decibels);
-    writeFileSync(new URL(`${name}.wav`, OUTPUT_FOLDER), encodeWav(signal));
+    const file = new URL(`${name}.wav`, OUTPUT_FOLDER);
+    mkdirSync(new URL(".", file), { recursive: true });
+    writeFileSync(file, encodeWav(signal));
     console.log(`${name}.wav`);
 }
