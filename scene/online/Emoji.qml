@@ -26,12 +26,12 @@ Item {
     ], [
         { art: "face", turn: [0, -8, -8, 0, 7, 0, 7, 0], y: [0, 0, 0, 0, 5, -2, 5, -2] },
         { art: "cool-smirk" },
-        { art: "cool-shades", y: [0, -27, -27, 0, 0, 0, 0, 0], turn: [0, -7, -7, 0, 0, 0, 0, 0] },
+        { art: "cool-shades", y: [0, -30, -30, 0, 0, 0, 0, 0], turn: [0, -3, -3, 0, 0, 0, 0, 0] },
         { art: "cool-glint", pivot: [105, 41], zoom: [0.7, 0, 0, 0, 1.4, 0.6, 1.2, 0.7], turn: [0, 0, 0, -90, 0, 45, 90, 45] }
     ], [
         { art: "face", pivot: [64, 118], stretch: [1, 0.82, 1.16, 1.06, 1.12, 1.08, 1.1, 1] },
-        { art: "wow-eyes", pivot: [64, 57], zoom: [1, 0.85, 1.35, 1.2, 1.3, 1.2, 1.25, 1], stretch: [1, 0.2, 1, 1, 1, 1, 1, 1] },
-        { art: "wow-brows", y: [0, 9, -8, -5, -7, -5, -6, 0] },
+        { art: "wow-eyes", pivot: [64, 57], zoom: [1, 0.85, 1.35, 1.2, 1.3, 1.2, 1.25, 1] },
+        { art: "wow-brows", y: [0, 4, -8, -5, -7, -5, -6, 0] },
         { art: "wow-mouth", pivot: [64, 86], zoom: [1, 0.4, 1.4, 1.3, 1.4, 1.3, 1.2, 1] },
         { art: "wow-burst", zoom: [1, 0.8, 1.12, 1, 1.12, 1, 1.08, 1], fade: [1, 0, 1, 1, 1, 1, 1, 1] }
     ], [
@@ -49,7 +49,7 @@ Item {
         { art: "face", turn: [0, -9, -9, 7, 7] },
         { art: "think-face" },
         { art: "think-pupils", x: [0, -6, -6, 1, 1] },
-        { art: "think-hand", beats: 4, pivot: [36, 112], turn: [0, -9] },
+        { art: "think-hand", beats: 4, pivot: [36, 112], turn: [0, 7] },
         { art: "think-mark", pivot: [111, 38], zoom: [1, 0, 0, 1.3, 1, 1.1], turn: [0, 0, -30, 14, -10, 8] }
     ], [
         { art: "face", pivot: [64, 100], turn: [0, 5, 11, 15, -4], stretch: [1, 1.05, 1, 0.94, 1.02] },
