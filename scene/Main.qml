@@ -32,6 +32,7 @@ Item {
     LazyPanel { objectName: "PublicRoom_Panel"; source: "online/PublicRoomPanel.qml" }
     LazyPanel { objectName: "PrivateRoom_Panel"; source: "online/PrivateRoomPanel.qml" }
     LazyPanel { objectName: "JoinRoom_Panel"; source: "online/JoinRoomPanel.qml" }
+    LazyPanel { objectName: "Friends_Panel"; source: "online/FriendsPanel.qml" }
     LazyPanel { objectName: "Leaderboard_Panel"; source: "ranks/LeaderboardPanel.qml" }
     LazyPanel { objectName: "PNL_LeaderboardInfo"; source: "ranks/LeaderboardInfoPanel.qml" }
     LazyPanel { objectName: "PNL_LeaderboardWithLeague"; source: "ranks/LeaguePanel.qml" }

@@ -14,6 +14,8 @@ QtObject {
     readonly property color shade: "#120a0420"
     readonly property color well: "#a0140c38"
     readonly property color hairline: "#30ffffff"
+    readonly property color navy: "#2e367d"
+    readonly property color offline: "#ff0f00"
     readonly property color tabInkOn: "#3b4a70"
     readonly property color tabInkOff: "#551b0c"
 

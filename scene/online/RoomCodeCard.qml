@@ -36,6 +36,11 @@ Slab {
             color: Theme.gold.light
         }
         IconButton {
+            objectName: "Friends_Button"
+            anchors { left: parent.left; leftMargin: (parent.height - height) / 2; verticalCenter: parent.verticalCenter }
+            icon: "icons/user.svg"
+        }
+        IconButton {
             objectName: "FbShare_Button"
             anchors { right: parent.right; rightMargin: (parent.height - height) / 2; verticalCenter: parent.verticalCenter }
             icon: "icons/mail.svg"

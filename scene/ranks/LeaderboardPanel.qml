@@ -40,31 +40,17 @@ Popup {
         tone: Theme.blue
         icon: "icons/info.svg"
     }
-    Well {
+    ListWell {
         id: list
 
-        anchors { top: tabs.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
-        anchors { margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.margin + Theme.lip }
+        anchors.top: tabs.bottom
 
         Page { id: everyone; objectName: "GlobleLeaderboardPanel" }
         Page { id: friends; objectName: "FriendsLeaderboardPanel"; visible: false }
         Notice {
-            visible: !loading.visible && (friends.visible ? friends : everyone).empty
+            visible: !list.loading && (friends.visible ? friends : everyone).empty
             art: "items/trophy.svg"
             caption: "TMP_Leaderboard_Empty"
-        }
-        Well {
-            id: loading
-
-            objectName: "IMG_Progress_Parent"
-            anchors.fill: parent
-            visible: false
-
-            Spinner {
-                objectName: "IMG_Progress_LoadingCircle"
-                x: (loading.width - width) / 2
-                y: (loading.height - height) / 2
-            }
         }
     }
 }

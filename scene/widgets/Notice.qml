@@ -6,7 +6,9 @@ Column {
     id: notice
 
     property alias art: picture.art
-    required property string caption
+    property string caption
+    // For a text that game code sets: `label.objectName: "…"`.
+    readonly property alias label: words
 
     anchors.centerIn: parent
     width: parent.width - 2 * Theme.margin
@@ -20,5 +22,5 @@ Column {
 
         Sprite { anchors.centerIn: parent; z: -1; width: 1.6 * picture.width; art: "glow.svg"; opacity: Theme.dimmedOpacity }
     }
-    Caption { objectName: notice.caption; width: parent.width; color: Theme.cream }
+    Label { id: words; objectName: notice.caption; localized: notice.caption !== ""; width: parent.width; color: Theme.cream }
 }

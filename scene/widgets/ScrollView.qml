@@ -7,6 +7,8 @@ Item {
 
     property alias columns: rows.columns
     property alias spacing: rows.spacing
+    // Lies over the list and does not scroll.
+    property alias notice: overlay.data
     default property alias content: rows.data
 
     // Scrolled to within a screenful of the last row.
@@ -42,6 +44,7 @@ Item {
             spacing: Theme.gap / 2
         }
     }
+    Item { id: overlay; anchors.fill: parent }
     Rectangle {
         x: parent.width + width
         y: Math.max(0, Math.min(parent.height - height, viewport.visibleArea.yPosition * parent.height))

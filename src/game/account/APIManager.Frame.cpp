@@ -39,6 +39,7 @@ HttpCall APIManager::SendDataRequestToServer(Request request) {
 
 void APIManager::HandleResult(const Request& request, const HttpResult& result) {
     Log("Reply => ", request.path, ' ', result.status, ' ', result.error);
+    if (request.onAnswer && result.state == RequestState::finished) request.onAnswer();
     if (request.silent) return;
 
     // Expires when this reply logs the user out, after which nothing more may be done for him.

@@ -3,6 +3,7 @@
 #include "game/account/LoginManager.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/online/UserManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/UiManager.h"
@@ -39,6 +40,8 @@ void APIManager::AuthenticationFaildAndUserLogout() {
     settingData = {};
     gameBuddyFriensList = {};
     facebookFriensList = {};
+    UserManager::instance->DestroyFriendRows();
+    UserManager::instance->inviteFriendsiUserIdStore.clear();
 
     UiManager& ui = *UiManager::instance;
     ui.ResetUserHeaderData();

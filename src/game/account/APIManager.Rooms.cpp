@@ -1,10 +1,12 @@
 #include "game/account/APIManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/match/BoardSetUP.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/online/UserManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/UiManager.h"
 #include "platform/PreferenceStore.h"
@@ -62,9 +64,13 @@ void APIManager::JoinPublicRoom(int _roomCoinIndex) {
 }
 
 void APIManager::CreatePrivateRoom(int _roomCoinIndex) {
-    ReserveSeat(CREATE_ROOM, FormOf(roomListObj.response.at(_roomCoinIndex)), [](const Reply& reply) {
+    const RoomList::Data& tier = roomListObj.response.at(_roomCoinIndex);
+    coinIndex = tier.nFee;
+    ReserveSeat(CREATE_ROOM, FormOf(tier), [this](const Reply& reply) {
         MatchMakingManager::instance->isAdmin = true;
         EnterRoom(reply);
+        const std::string guest = std::exchange(UserManager::instance->inviteFriendsiUserIdStore, {});
+        if (!guest.empty()) InviteFriends(guest);
     });
 }
 

@@ -61,6 +61,10 @@ public:
     void GameBuddyFriendGetRequestApi(bool isClickButton);
     void FbFriendGetRequestApi(bool isClickButton);
     void AbourtReqeustFbFriends() const;
+    // Leaves the overlay up until the buddies have been loaded again.
+    void GameBuddyFriendRemoveRequestApi(std::string_view iUserId);
+    // Into the stored room.
+    void InviteFriends(std::string_view iUserId);
     void LeaderboardShowApi();
     void AbourtLeaderboardReqeust() const { reqLeaderboardSenderObj.Abort(); }
 
@@ -81,6 +85,8 @@ private:
         bool bWithToken = true;
         // A failure is only logged.
         bool silent = false;
+        // Runs first, whatever the server has answered, and for a silent request too.
+        std::function<void()> onAnswer;
         // What else a reply needs to count as a success.
         std::function<bool(const Reply&)> isComplete;
         std::function<void(const Reply&)> onSuccess;
@@ -107,6 +113,9 @@ private:
     // --- Rooms ---
     void ReserveSeat(std::string_view path, HttpFields form, std::function<void(const Reply&)> onReserved);
     static void EnterRoom(const Reply& reply);
+
+    // The fee of the last private room created, which an invitation names.
+    int coinIndex = 0;
 
     // --- Friends and leaderboard ---
     HttpCall reqLeaderboardSenderObj;

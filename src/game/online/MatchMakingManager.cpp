@@ -10,6 +10,7 @@
 #include "game/online/MatchMakingCoinAnimationManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/online/UndoDiceManager.h"
+#include "game/online/UserManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/UiManager.h"
 #include "platform/ImageDownloader.h"
@@ -101,6 +102,9 @@ void MatchMakingManager::BindPanel(const Node& panel) {
     codeSharePanel.Child("WhatsApp_Button").OnTap(WhatsAppShareRoomCode);
     codeSharePanel.Child("Share_Button").OnTap(ShareRoomCodeUseShareText);
     codeSharePanel.Child("ShareCode_Image/FbShare_Button").OnTap(FbShare);
+    codeSharePanel.Child("ShareCode_Image/Friends_Button").OnTap([] {
+        UserManager::instance->GetFriendsDataForApi();
+    });
 }
 
 // --- Tiles ---

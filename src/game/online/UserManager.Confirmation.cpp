@@ -13,14 +13,14 @@ void UserManager::Ask(const Question& question, Node::Handler onYes) const {
     conformationPanel.Child("BG/IMG_Picture").SetImage(question.art);
 
     const Node yes = conformationPanel.Child("BG/Yes_Button");
-    yes.Child("TMP_Globle_Yes_Button").SetText(Localized(question.yesKey));
+    if (!question.yesKey.empty()) yes.Child("TMP_Globle_Yes_Button").SetText(Localized(question.yesKey));
     yes.Set("destructive", question.destructive);
     yes.OnTap(WithClick([this, onYes = std::move(onYes)] {
         CloseQuestion();
         onYes();
     }));
     const Node no = conformationPanel.Child("BG/No_Button");
-    no.Child("TMP_Globle_No_Button").SetText(Localized(question.noKey));
+    if (!question.noKey.empty()) no.Child("TMP_Globle_No_Button").SetText(Localized(question.noKey));
     no.OnTap(WithClick([this] { CloseQuestion(); }));
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/Owner.h"
 #include "engine/Scene.h"
+#include "game/screens/RowList.h"
 
 namespace tavolux {
 
 struct Question {
     std::string_view titleKey;
     std::string_view messageKey;
+    // An empty key leaves the button's label as it was last shown.
     std::string_view yesKey = "TMP_Globle_Yes_Button";
     std::string_view noKey = "TMP_Globle_No_Button";
     std::string_view art;
@@ -26,6 +29,38 @@ public:
     void CloseQuestion() const;
 
     const Node conformationPanel = Scene::Find("Confirmation_Panel");
+
+    // --- Friends ---
+    // Opens the panel with its spinner and asks the server for the lists.
+    void GetFriendsDataForApi();
+    void FriendsPanelOnOff(bool flag);
+    // The two tabs. Both list the game buddies; the Facebook page shows only until they have arrived.
+    void FacebookFriends();
+    void GameBuddyFriends();
+    // Redraws both pages of the open panel. A closed one is drawn when it opens.
+    void CheckFacebookFriendsListDataAvelabeOrNot();
+    void DrowGameBuddyFriendPopForFriendsPanel();
+    void DrowFriendPopForFriendsPanel();
+    void DestroyGameBuddyPopForFriendsPanel() { buddyRows.Clear(); }
+    void DestroyFriendPopForFriendsPanel() { facebookRows.Clear(); }
+    void DestroyFriendRows();
+    void ConformationForRemoveBuddyPanelOnOff(bool flag, std::string_view iUserId) const;
+    static void RemoveGameBuddy(std::string_view iUserId);
+    void OneObjectDestroyInGameBuddy(std::string_view iUserId) const;
+    // Invites at once from the waiting room; elsewhere the player first creates a private room.
+    void RequestForInviteButton(const Node& button, std::string_view iUserId);
+
+    const Node friendsPanel = Scene::Find("Friends_Panel");
+    // Whom to invite into the next private room that the player creates; empty for nobody.
+    std::string inviteFriendsiUserIdStore;
+
+private:
+    // --- Friends ---
+    void BindFriendsPanel();
+    void ChooseFriendsTab(std::string_view chosen);
+
+    RowList buddyRows;
+    RowList facebookRows;
 };
 
 }  // namespace tavolux

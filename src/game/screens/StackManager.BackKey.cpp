@@ -40,6 +40,15 @@ void LeaveLeaderboard() {
     }
 }
 
+void LeaveFriends() {
+    UserManager& users = *UserManager::instance;
+    if (users.conformationPanel.IsShown()) {
+        users.ConformationForRemoveBuddyPanelOnOff(false, "");
+    } else {
+        users.FriendsPanelOnOff(false);
+    }
+}
+
 void LeaveWaitingRoom() {
     if (!MatchMakingManager::instance->isLockExitForMatchMaking) UiManager::instance->BackToLobbyPanel();
 }
@@ -58,6 +67,7 @@ std::vector<BackRule> BackRules() {
         {ui->selectColorPanel, [ui] { ui->SelectColorClose(); }},
         {ui->selectOnlineColorPanel, [ui] { ui->SelectColorOnlinePanelOnOff(false); }},
         {ui->leaderboardPanel, LeaveLeaderboard},
+        {UserManager::instance->friendsPanel, LeaveFriends},
         {ui->matchMakingPanel, LeaveWaitingRoom},
         {UserManager::instance->conformationPanel, WithClick([] { UserManager::instance->CloseQuestion(); })},
         {ui->gamePlaySettingPanel, [ui] { ui->GamePlayMenuPopUpPanelOnOff(false); }},
@@ -84,6 +94,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         UiManager::instance->profilePanel,
         UiManager::instance->removePlayerForLocalGamePlayConformationPanel,
         UiManager::instance->leaderboardPanel,
+        UserManager::instance->friendsPanel,
         UiManager::instance->matchMakingPanel,
         UiManager::instance->gamePlaySettingPanel,
         UserManager::instance->conformationPanel,

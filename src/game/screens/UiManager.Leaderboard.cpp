@@ -2,14 +2,12 @@
 
 #include "game/account/APIManager.h"
 #include "game/online/MultiPlayerManager.h"
-#include "game/screens/ProgressbarManager.h"
+#include "game/screens/ListLoading.h"
 #include "game/screens/SoundsManager.h"
 #include "platform/ImageDownloader.h"
 
 namespace tavolux {
 namespace {
-
-constexpr std::string_view kLoading = "BG/IMG_Progress_Parent";
 
 struct Tab {
     std::string_view button;
@@ -54,12 +52,6 @@ void DrawRows(const Node& panel, const Tab& tab, RowList& rows) {
     });
 }
 
-// Whatever hides the spinner stops it, also a logout that closes every panel.
-Routine StopOnceHidden(Node spinner) {
-    while (spinner.IsShown()) co_await kNextFrame;
-    CancelTweens(spinner);
-}
-
 }  // namespace
 
 void UiManager::GetLeaderBoardDataFormApi() {
@@ -67,12 +59,8 @@ void UiManager::GetLeaderBoardDataFormApi() {
     if (!MultiPlayerManager::instance->CheckUseInternetConnectionAndSocketConnection(true)) return;
 
     DestroyGloblePeoplePopForLeaderboardPanel();
-    const Node loading = leaderboardPanel.Child(kLoading);
-    loading.Show();
     LeaderboardPanelOnOff(true);
-    const Node spinner = loading.Child("IMG_Progress_LoadingCircle");
-    Spin(spinner, kSpinnerTurnTime);
-    Start(StopOnceHidden(spinner));
+    ShowListLoading(*this, leaderboardPanel);
     APIManager::instance->LeaderboardShowApi();
 }
 
@@ -85,7 +73,7 @@ void UiManager::LeaderboardPanelOnOff(bool flag) {
               [this] { LeaderboardPanelOnOff(false); });
     } else {
         SoundsManager::UIButtonClickSound();
-        leaderboardPanel.Child(kLoading).Hide();
+        HideListLoading(leaderboardPanel);
         for (const Tab& tab : {kGlobalTab, kFriendsTab}) leaderboardPanel.Child(tab.page).ScrollToTop();
         APIManager::instance->AbourtLeaderboardReqeust();
     }
@@ -100,7 +88,7 @@ void UiManager::GloblePeopleLeaderboard() {
 
 void UiManager::DrowGloblePopForLeaderboardPanel() {
     DrawRows(leaderboardPanel, kGlobalTab, globalRows);
-    leaderboardPanel.Child(kLoading).Hide();
+    HideListLoading(leaderboardPanel);
 }
 
 void UiManager::FacebookFriendsLeaderboard() {

@@ -4,6 +4,7 @@
 #include "game/account/APIManager.h"
 #include "game/match/BoardSetUP.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/online/UserManager.h"
 #include "game/screens/Choices.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/ProgressbarManager.h"
@@ -73,6 +74,7 @@ void UiManager::BindOnlineEntries() {
     mainMenuScreen.Child("OneOnOne_Button").OnTap([this] { OneOnOnePublicRoomOpen(true); });
     mainMenuScreen.Child("FourPlayer_Button").OnTap([this] { OneToManyPublicRoomOpen(true); });
     mainMenuScreen.Child("Private_Button").OnTap(PrivateRoomShow);
+    mainMenuScreen.Child("Friends_Button").OnTap([] { UserManager::instance->GetFriendsDataForApi(); });
 }
 
 void UiManager::PublicRoomOpen(bool flag, int seats) {
@@ -147,6 +149,8 @@ void UiManager::PlayWithFirend(bool flag) {
         panel.Child("BG/JoinRoomParent/Join_Button").OnTap(WithClick([this] { JoinRoomPanelOnOff(true); }));
         OnTap(panel, {"BG/Close_Button", "EmptyBlackImage"},
               WithClick([this] { PlayWithFirendPanelClose(); }));
+    } else {
+        UserManager::instance->inviteFriendsiUserIdStore.clear();
     }
     SetPopupOpen(panel, flag);
 }
