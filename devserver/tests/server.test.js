@@ -131,3 +131,12 @@ test("a bad profile is refused in the request's language and changes nothing", a
     }
     assert.deepEqual((await server.call("GET", "/api/profile/", { token })).data, data);
 });
+
+test("someone who is not a buddy cannot be removed", async (context) => {
+    const api = await start(context);
+    const [me, stranger] = [await api.guest("phone"), await api.guest("tablet")];
+    for (const iUserId of [stranger.data._id, me.data._id, "nobody"]) {
+        const reply = await api.call("POST", "/api/menu/remove/buddy", { token: me.token, form: { iUserId } });
+        assert.equal(reply.status, 404);
+    }
+});
