@@ -1,5 +1,6 @@
 import { randomBytes, randomInt } from "node:crypto";
 import { AVATARS } from "./avatars.js";
+import { BOTS } from "./bots.js";
 import { digest, newToken } from "./secrets.js";
 
 const STARTING_COINS = 5000;
@@ -133,10 +134,23 @@ export class Accounts {
         this.change(account, { logins: account.logins.filter((other) => other !== login), pushToken: "" });
     }
 
-    // --- Buddies ---
+    // --- Buddies: a player's are ids, of other players and of bots ---
 
-    partBuddies(account, other) {
-        account.buddies = account.buddies.filter((id) => id !== other.profile._id);
-        this.change(other, { buddies: other.buddies.filter((id) => id !== account.profile._id) });
+    buddyProfiles(account) {
+        return account.buddies.map((id) => this.byId(id)?.profile ?? BOTS.find(({ _id }) => _id === id));
+    }
+
+    makeBuddies(account, id) {
+        this.#changeBuddies(account, id, (ids, buddy) => [...new Set(ids).add(buddy)]);
+    }
+
+    partBuddies(account, id) {
+        this.#changeBuddies(account, id, (ids, buddy) => ids.filter((other) => other !== buddy));
+    }
+
+    #changeBuddies(account, id, changed) {
+        const other = this.byId(id);
+        if (other) other.buddies = changed(other.buddies, account.profile._id);
+        this.change(account, { buddies: changed(account.buddies, id) });
     }
 }

@@ -8,6 +8,7 @@ import { Accounts } from "./accounts.js";
 import { Google } from "./google.js";
 import { answerFailure, refuseUnknownPath, requireLogin } from "./http.js";
 import { Bank } from "./rooms/bank.js";
+import { buddyRequests } from "./rooms/buddyRequests.js";
 import { roomRequests } from "./rooms/requests.js";
 import { Rooms } from "./rooms/rooms.js";
 import { accountRoutes, signInRoutes } from "./routes/auth.js";
@@ -41,6 +42,7 @@ export async function startServer({ dataFile, port = 0, host = "127.0.0.1", test
     const sockets = new Sockets(accounts);
     const rooms = new Rooms({ sockets, bank: new Bank(store, accounts), speed });
     const services = { accounts, sockets, rooms, google: new Google(), configOverrides: {} };
+    sockets.serve(buddyRequests(services));
     sockets.serve(roomRequests({ rooms, test }));
 
     const http = createServer(createApp(services, test));

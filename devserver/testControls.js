@@ -78,8 +78,7 @@ function controlsOf({ accounts, sockets, rooms, configOverrides }, traffic) {
             const account = accountFor(id);
             const buddy = accounts.guest(`buddy ${accounts.all.length}`);
             Object.assign(buddy.profile, fields);
-            buddy.buddies.push(account.profile._id);
-            accounts.change(account, { buddies: [...account.buddies, buddy.profile._id] });
+            accounts.makeBuddies(account, buddy.profile._id);
             return buddy.profile;
         },
 

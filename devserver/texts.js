@@ -2,6 +2,12 @@ const LANGUAGES = ["English", "Spanish", "Arabic"];
 
 // One entry for each of the languages, in their order.
 const TEXTS = {
+    alreadyAsked: [
+        "You have already asked this player.",
+        "Ya le has enviado una solicitud.",
+        "سبق أن أرسلت طلبًا إلى هذا اللاعب.",
+    ],
+    alreadyBuddies: ["You are buddies already.", "Ya sois amigos.", "أنتما صديقان بالفعل."],
     badAvatar: [
         "Please choose one of the pictures offered.",
         "Elige una de las imágenes disponibles.",
@@ -33,6 +39,16 @@ const TEXTS = {
         "Only the host can start the match.",
         "Solo el anfitrión puede empezar la partida.",
         "المضيف وحده يمكنه بدء المباراة.",
+    ],
+    notAsked: [
+        "That player has not asked to be your buddy.",
+        "Ese jugador no te ha enviado ninguna solicitud.",
+        "لم يطلب هذا اللاعب صداقتك.",
+    ],
+    notAtTable: [
+        "That player is not in your room.",
+        "Ese jugador no está en tu sala.",
+        "هذا اللاعب ليس في غرفتك.",
     ],
     notBuddy: [
         "That player is not one of your buddies.",

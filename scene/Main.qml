@@ -49,6 +49,8 @@ Item {
     LazyPanel { objectName: "EditProfile_Panel"; source: "screens/EditProfilePanel.qml" }
     LazyPanel { objectName: "Rules_Panel"; source: "screens/RulesPanel.qml" }
     LazyPanel { objectName: "RoomInfo_Panel"; source: "screens/RoomInfoPanel.qml" }
+    LazyPanel { objectName: "GameBuddyRequest_Panel"; source: "online/BuddyRequestPanel.qml" }
+    LazyPanel { objectName: "GameBuddyCongratulation_Panel"; source: "online/NewBuddyPanel.qml" }
     LazyPanel { objectName: "Winner_Panel"; source: "screens/WinnerPanel.qml" }
     LazyPanel { objectName: "Fireworks_Panel"; source: "screens/Fireworks.qml" }
     LazyPanel { objectName: "Confetti_Panel"; source: "screens/Confetti.qml" }

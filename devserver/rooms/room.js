@@ -27,6 +27,8 @@ function newPlayer(profile, account) {
         isAuto: !account,
         // Hears no more of the room, whether he gave up or had finished.
         isGone: false,
+        // The ids of those whose buddy requests he has yet to approve.
+        askedBy: new Set(),
         rank: 0,
         prize: 0,
         undos: 0,

@@ -21,7 +21,7 @@ export function menuRoutes({ accounts }) {
     });
 
     routes.get("/menu/gamebuddy", (request, response) => {
-        const buddies = request.account.buddies.map((id) => accounts.byId(id).profile);
+        const buddies = accounts.buddyProfiles(request.account);
         reply(response, { response: { friends: listed(request, buddies) } });
     });
 
@@ -31,7 +31,7 @@ export function menuRoutes({ accounts }) {
     routes.post("/menu/remove/buddy", (request, response) => {
         const id = field(request, "iUserId");
         if (!request.account.buddies.includes(id)) throw new Refusal(Status.notFound, "notBuddy");
-        accounts.partBuddies(request.account, accounts.byId(id));
+        accounts.partBuddies(request.account, id);
         reply(response);
     });
 

@@ -4,6 +4,7 @@ import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { Accounts } from "../accounts.js";
 import { Bank } from "../rooms/bank.js";
+import { buddyRequests } from "../rooms/buddyRequests.js";
 import { roomRequests } from "../rooms/requests.js";
 import { Rooms } from "../rooms/rooms.js";
 import { TIERS } from "../rooms/tiers.js";
@@ -85,10 +86,11 @@ function start(context, count, { test: isTest = true, ...settings } = {}) {
     const rooms = new Rooms({ sockets, bank: new Bank(store, accounts), speed: SPEED });
     Object.assign(rooms.settings, { turnTime: FOREVER, botWait: FOREVER, seed: 1 }, settings);
     sockets.serve(roomRequests({ rooms, test: isTest }));
+    sockets.serve(buddyRequests({ accounts, rooms, sockets }));
     context.after(() => rooms.close());
 
     const clients = Array.from({ length: count }, (_, device) => new Client(accounts.guest(device), sockets));
-    return { rooms, clients, restart: () => new Bank(store, accounts) };
+    return { accounts, rooms, clients, restart: () => new Bank(store, accounts) };
 }
 
 function gather(context, count, { fee, ...settings } = {}) {
@@ -109,6 +111,50 @@ async function startMatch(context, count, settings) {
 const gains = (clients) => clients.map(({ profile }) => profile.nToken - COINS);
 const sum = (numbers) => numbers.reduce((total, number) => total + number, 0);
 const seats = ({ oData }) => oData.aPlayers.map(({ nSeat }) => nSeat);
+
+test("only a buddy request that was made can be approved, once, by the player it was made to", async (context) => {
+    const { accounts, clients } = await startMatch(context, 3);
+    const [asker, asked, third] = clients;
+    const approve = (client, { id }, eStatus = "approved") =>
+        client.ask("reqAddFriendRes", { iUserId: id, eStatus });
+
+    for (const iUserId of [asker.id, accounts.guest("elsewhere").profile._id, undefined, {}])
+        assert.ok(asker.ask("reqAddFriend", { iUserId }).error);
+    assert.ok(approve(asked, asker).error);
+
+    assert.deepEqual(asker.ask("reqAddFriend", { iUserId: asked.id, sName: "Forged" }), {});
+    assert.match(asker.ask("reqAddFriend", { iUserId: asked.id }).error.message, /already asked/);
+    assert.deepEqual(asked.all("resAddFriend"), [{ iUserId: asker.id, sName: asker.profile.sName }]);
+    assert.deepEqual(third.all("resAddFriend"), []);
+    for (const { error } of [approve(asker, asked), approve(third, asker), approve(asked, asker, "rejected")])
+        assert.ok(error);
+
+    assert.deepEqual(approve(asked, asker), {});
+    assert.ok(approve(asked, asker).error);
+    assert.deepEqual(asker.all("resAddFriendStatus"), [
+        { iUserId: asked.id, sName: asked.profile.sName, eStatus: "approved" },
+    ]);
+    assert.deepEqual(
+        clients.map(({ account }) => account.buddies),
+        [[asked.id], [asker.id], []],
+    );
+    assert.match(asked.ask("reqAddFriend", { iUserId: asker.id }).error.message, /buddies already/);
+});
+
+test("a bot approves a buddy request, is listed, and can be removed", async (context) => {
+    const { accounts, rooms, clients } = start(context, 1, { botWait: 0 });
+    const [client] = clients;
+    const room = rooms.joinPublic(client.account, tierOf("public", 2));
+    client.join(room);
+    await client.next("resInitializeGame");
+
+    const bot = room.players[1];
+    client.ask("reqAddFriend", { iUserId: bot.id });
+    assert.equal((await client.next("resAddFriendStatus")).iUserId, bot.id);
+    assert.deepEqual(accounts.buddyProfiles(client.account), [bot.profile]);
+    accounts.partBuddies(client.account, bot.id);
+    assert.deepEqual(client.account.buddies, []);
+});
 
 for (const [seatCount, people, fee] of [
     [2, 1, 250],

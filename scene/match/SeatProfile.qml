@@ -92,6 +92,12 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         mirrored: profile.atRight
     }
+    // Where a buddy request's popup has its nearest corner.
+    Item {
+        objectName: "RequestPanelRectTransformPosition"
+        x: profile.fromEdge(Theme.gap, this)
+        y: profile.atTop ? profile.height + Theme.gap : -Theme.gap
+    }
     // Takes the seat back from automatic play.
     Button {
         id: comeBack

@@ -66,6 +66,9 @@ inline constexpr std::string_view notFound = "not found";
 inline constexpr std::string_view finished = "finished";
 inline constexpr std::string_view notexist = "notexist";
 
+// The only answer to a buddy request that is ever sent.
+inline constexpr std::string_view approved = "approved";
+
 // Currencies, ways to unlock a skin, and dice models.
 inline constexpr std::string_view coin = "COIN";
 inline constexpr std::string_view diamond = "DIAMOND";

@@ -74,6 +74,8 @@ std::span<const MultiPlayerManager::GameEvent> MultiPlayerManager::GameEvents() 
         {"resMoveToNest", &MultiPlayerManager::OnMoveToNest},
         {"resDeclareWinner", &MultiPlayerManager::OnDeclareWinner},
         {"resDeclareResult", &MultiPlayerManager::OnDeclareResult},
+        {"resAddFriend", &MultiPlayerManager::OnAddFriend},
+        {"resAddFriendStatus", &MultiPlayerManager::OnAddFriendStatus},
         {"resGameState", &MultiPlayerManager::OnGameState},
         {"resEliminate", &MultiPlayerManager::OnEliminate},
     });

@@ -61,6 +61,10 @@ public:
     void RequestLeave();
     void RequestPrivateRoomGameStart();
 
+    // --- Buddies ---
+    void RequestAddFriends(std::string_view iUserId);
+    void RequestAddFriendsAcceptOrReject(std::string_view userId, std::string_view eStatus);
+
     // --- Dice hand-off ---
     // Restarts the seat's turn ring from full.
     static void TurnTimerReset(int playerLocalIndex);
@@ -122,6 +126,10 @@ private:
     void HandSeatToServer();
     void FinishOwnMatch(std::string_view coinsWon);
     void ShowResult();
+
+    // --- Buddies ---
+    void OnAddFriend(const Json& data);
+    void OnAddFriendStatus(const Json& data);
 
     // --- Rejoin and leavers ---
     // Answers false for a room that cannot be shown.

@@ -83,7 +83,8 @@ void UiManager::CloseMatch() {
     if (matchMakingPanel.IsShown()) OpenMatchMakingPanel(false, false);
     GamePlayManager::instance->GameReset();
     // The match runs on beneath these, and may have ended with one of them open.
-    for (const Node& popup : {askForConfirmation, gamePlaySettingPanel, pnlRules, roomInfoPanel,
+    for (const Node& popup : {askForConfirmation, gamePlaySettingPanel, pnlRules, roomInfoPanel, profilePanel,
+                              gameBuddyRequestPanel, gameBuddyCongratulationPanel,
                               removePlayerForLocalGamePlayConformationPanel}) {
         SetPopupOpen(popup, false);
     }

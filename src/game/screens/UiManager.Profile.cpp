@@ -1,7 +1,5 @@
 #include "game/screens/UiManager.h"
 
-#include <algorithm>
-
 #include "game/account/APIManager.h"
 #include "game/match/BoardSetUP.h"
 #include "game/online/MultiPlayerManager.h"
@@ -24,12 +22,7 @@ constexpr std::string_view kFourPlayerWins =
 constexpr std::string_view kVersion = "AppVersionParent/TMP_Profile_PlayerAllData_AppVersion_Text";
 
 const GameRoom::PlayerData* RoomPlayerAt(int playerId) {
-    const auto& room = MultiPlayerManager::instance->gameRoomDataObject;
-    if (!room) return nullptr;
-    const auto& players = room->oData.aPlayers;
-    const auto found =
-        std::ranges::find(players, BoardSetUP::instance->GetServerId(playerId), &GameRoom::PlayerData::nSeat);
-    return found == players.end() ? nullptr : &*found;
+    return MultiPlayerManager::instance->RoomPlayerAt(BoardSetUP::instance->GetServerId(playerId));
 }
 
 // The user's record and a room player's have these fields in common.
@@ -76,8 +69,13 @@ void UiManager::OpenProfile(bool flag, int _playerId) {
     SetDataOnProfilePanel(roomPlayer);
 }
 
-void UiManager::SetDataOnProfilePanel(const GameRoom::PlayerData* roomPlayer) const {
+void UiManager::LoadProfilePicture(const Node& profilePicture, std::string_view url) {
+    ImageDownloader::Load(profilePicture, url, {.cached = false});
+}
+
+void UiManager::SetDataOnProfilePanel(const GameRoom::PlayerData* roomPlayer) {
     roomPlayer ? FillCard(profilePanel, *roomPlayer, false) : FillCard(profilePanel, CurrentUser(), true);
+    SetRequestButtons(roomPlayer ? roomPlayer->iUserId : CurrentUser()._id);
 }
 
 }  // namespace tavolux

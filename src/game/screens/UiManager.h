@@ -160,8 +160,21 @@ public:
     // --- Profile ---
     void OpenPlayerProfile();
     void OpenProfile(bool flag, int _playerId);
+    // Past the cache; the default avatar stays if no picture arrives.
+    static void LoadProfilePicture(const Node& profilePicture, std::string_view url);
 
     const Node profilePanel = Scene::Find("Profile_Panel");
+
+    // --- Buddies ---
+    // A block stays on this device and ends with the match. Blocking again lifts it.
+    void BlockUser(std::string_view iUserId) const;
+    void AddBuddy(std::string_view iUserId) const;
+    void GameBuddyRequestPanelOpen(bool flag, std::string_view userName, const std::string& iUserId);
+    void GameBuddyAcceptAndReject(std::string_view iUserId, std::string_view eStatus);
+    void GameBuddyFriendsAcceptCongratulationPanelOpen(bool flag, std::string_view iUserId);
+
+    const Node gameBuddyRequestPanel = Scene::Find("GameBuddyRequest_Panel");
+    const Node gameBuddyCongratulationPanel = Scene::Find("GameBuddyCongratulation_Panel");
 
     // --- Edit profile ---
     // The shortest name.
@@ -268,7 +281,14 @@ private:
     void ClickAndLeave(std::function<void()> leave);
     void OpenWinnerPanel();
     // The card of a player in the room, or with null the user's own.
-    void SetDataOnProfilePanel(const GameRoom::PlayerData* roomPlayer) const;
+    void SetDataOnProfilePanel(const GameRoom::PlayerData* roomPlayer);
+    // The card's block and buddy buttons, which it has only for someone at another seat.
+    void SetRequestButtons(const std::string& iUserId);
+    void SetBlockUserId(std::string_view iUserId) const;
+    // Moves the request popup to the asker's seat, and marks the seat.
+    void ProfilePanelGameBuddyRequestPanelShow(std::string_view iUserId) const;
+    // Forgets the requests to and from this player.
+    void RestGameBuddyLocalVariable(std::string_view iUserId) const;
     // Makes the tiles that are still missing and marks the user's own.
     void ShowAvatars();
     void BindOfflineEntries();
