@@ -40,6 +40,8 @@ Item {
     LazyPanel { objectName: "PNL_LeagueInfo"; source: "ranks/LeagueInfoPanel.qml" }
     LazyPanel { objectName: "BoostDice_Panel"; source: "match/BoosterPanel.qml" }
     LazyPanel { objectName: "Undo_Panel"; source: "online/UndoPanel.qml" }
+    LazyPanel { objectName: "Chat_Panel"; source: "online/ChatPanel.qml" }
+    LazyPanel { objectName: "Emoji_Panel"; source: "online/EmojiPanel.qml" }
     LazyPanel { objectName: "GamePlaySetting_Panel"; source: "match/MatchMenu.qml" }
     LazyPanel { objectName: "RemovePlayer_Panel"; source: "match/RemovePlayerPanel.qml" }
     LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }

@@ -1,6 +1,7 @@
 // What a socket may ask of its room. The sender is the signed-in account, whatever the payload says.
 
 import { Refusal, Status } from "../http.js";
+import { relayChat } from "./chat.js";
 import { DIE_FACES } from "./roll.js";
 import { diceView } from "./views.js";
 
@@ -68,6 +69,12 @@ export function roomRequests({ rooms, test }) {
             const { match, player } = matchOf(account);
             match.takeSeatBack(player);
             answer(diceView(match));
+        },
+
+        reqPublicChat(account, payload, answer) {
+            const { room, player } = seatOf(account);
+            relayChat(room, player, checked(payload, { uMessage: isText, isGiftSend: isFlag }));
+            answer({});
         },
     };
 }

@@ -359,3 +359,24 @@ test("a restart gives back, once, the coins that nobody has won", async (context
     restart();
     assert.equal(sum(gains(clients)), 0);
 });
+
+test("chat reaches the whole room under the sender's own id, and is cut to length", async (context) => {
+    const [sender, other, leaver] = (await startMatch(context, 3)).clients;
+    leaver.ask("reqLeave");
+    const item = { uMessage: "", uEmojiId: -1, isGiftSend: false, rUserId: "", giftId: -1 };
+    const gift = { isGiftSend: true, rUserId: other.id, giftId: 3 };
+    const cases = [
+        [{ iUserId: other.id, uMessage: "Hi" }, { uMessage: "Hi" }],
+        [{ uMessage: `a${"🎲".repeat(5000)}` }, { uMessage: `a${"🎲".repeat(159)}` }],
+        [{ uMessage: "a\ud800" }, { uMessage: "a\uFFFD" }],
+        [{ uEmojiId: [1], rUserId: "nobody", extra: 1 }, {}],
+        [gift, gift],
+    ];
+    for (const [sent] of cases) sender.ask("reqPublicChat", { ...item, ...sent });
+    assert.ok(sender.ask("reqPublicChat", { ...item, uMessage: 7 }).error);
+    assert.ok(leaver.ask("reqPublicChat", item).error);
+
+    const relayed = cases.map(([, heard]) => ({ ...item, iUserId: sender.id, ...heard }));
+    for (const client of [sender, other]) assert.deepEqual(client.all("resPublicChat"), relayed);
+    assert.deepEqual(leaver.all("resPublicChat"), []);
+});

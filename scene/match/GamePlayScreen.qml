@@ -54,7 +54,7 @@ Item {
 
             objectName: "TitalImage"
             anchors { centerIn: dock; verticalCenterOffset: Theme.rim }
-            width: 164
+            width: 148
             height: 38
             radius: height / 2
 
@@ -77,6 +77,8 @@ Item {
             spacing: Theme.lip
 
             UndoButton { objectName: "Undo_Button" }
+            IconButton { objectName: "Emoji_Button"; tone: Theme.pink; icon: "icons/smile.svg" }
+            IconButton { objectName: "Chat_Button"; tone: Theme.green; icon: "icons/chat.svg" }
         }
     }
 }

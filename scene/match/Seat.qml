@@ -75,6 +75,15 @@ Item {
         }
         NumberAnimation on scale { running: reward.visible; from: 0; to: 1; duration: Theme.bob; easing.type: Easing.OutBack }
     }
+    SpeechCloud {
+        objectName: "Cloud"
+        x: seat.side.x * 196
+        y: seat.side.y * 252
+        z: 2
+        atRight: profile.atRight
+        atTop: profile.atTop
+        tone: profile.tone
+    }
 
     component NestCover: Plate {
         property point side

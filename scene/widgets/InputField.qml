@@ -12,14 +12,19 @@ TapArea {
     property string placeholder
     // For a placeholder that game code sets: `hint.objectName: "…"`.
     readonly property alias hint: words
+    readonly property bool editing: input.activeFocus
 
     signal changed
     signal accepted
 
+    function stopEditing() {
+        input.focus = false
+    }
+
     width: Theme.buttonWidth
     height: Theme.controlHeight
     onClicked: input.forceActiveFocus()
-    onVisibleChanged: input.focus = false
+    onVisibleChanged: stopEditing()
 
     Plate {
         anchors.fill: parent

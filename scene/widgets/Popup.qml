@@ -32,21 +32,7 @@ Item {
         height: popup.boxHeight
 
         TapArea { anchors.fill: parent }
-        Slab {
-            anchors.fill: parent
-            tone: Theme.gold
-            radius: Theme.radiusLarge + Theme.lip
-            gloss: 0
-
-            Plate {
-                anchors { fill: parent; margins: Theme.lip }
-                radius: Theme.radiusLarge - Theme.rim
-                color: Theme.indigo.light
-                lower: Theme.indigo.face
-                rim: Theme.rim
-                rimColor: Theme.gold.edge
-            }
-        }
+        Frame { anchors.fill: parent }
         Ribbon {
             id: ribbon
 

@@ -7,6 +7,8 @@ Item {
     property alias markup: runs.text
     property alias size: runs.font.pixelSize
     property alias color: runs.color
+    // Sets light runs off from a light ground.
+    property alias shadow: runs.styleColor
     property alias horizontalAlignment: runs.horizontalAlignment
 
     implicitWidth: runs.implicitWidth
@@ -18,6 +20,8 @@ Item {
         anchors.fill: parent
         color: Theme.white
         font { family: Theme.latinFamily; pixelSize: Theme.textBody; weight: Font.Black }
+        style: styleColor.a > 0 ? Text.Raised : Text.Normal
+        styleColor: Theme.clear
         textFormat: Text.RichText
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter

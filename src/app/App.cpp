@@ -8,6 +8,8 @@
 #include "game/match/ComputerMode.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/LocalMode.h"
+#include "game/online/ChatManager.h"
+#include "game/online/EmojiAndChatManager.h"
 #include "game/online/MatchMakingCoinAnimationManager.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/MultiPlayerManager.h"
@@ -62,6 +64,8 @@ struct App::Managers {
     MatchMakingManager matchMaking;
     UndoDiceManager undo;
     TimerController timer;
+    ChatManager chat;
+    EmojiAndChatManager emojiAndChat;
     MultiPlayerManager multiPlayer;
 };
 

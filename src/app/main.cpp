@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputMethod>
 #include <QQuickWindow>
 #include <QScreen>
 #include <cstdlib>
@@ -38,6 +39,13 @@ void ReportApplicationState(Qt::ApplicationState state) {
     Device::instance->SetInBackground(state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended);
 }
 
+void ReportKeyboard() {
+    const QInputMethod& keyboard = *QGuiApplication::inputMethod();
+    const qreal covered = keyboard.isVisible() ? keyboard.keyboardRectangle().height() : 0;
+    const auto share = static_cast<float>(covered / Scene::instance->Window().height());
+    Device::instance->SetKeyboardHeight(share * Device::instance->screenSize.y);
+}
+
 int Play(int argc, char** argv) {
     const Options options = ParseOptions({argv, argv + argc}, Program::game);
     if (options.help) {
@@ -58,6 +66,9 @@ int Play(int argc, char** argv) {
     const FrameLoop frames(app.clock);
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &app.scene.Window(),
                      ReportApplicationState);
+    for (const auto change : {&QInputMethod::visibleChanged, &QInputMethod::keyboardRectangleChanged}) {
+        QObject::connect(QGuiApplication::inputMethod(), change, &app.scene.Window(), ReportKeyboard);
+    }
     Present(app.scene.Window());
     return QGuiApplication::exec();
 }

@@ -38,12 +38,12 @@ QMetaMethod FindSignal(const QMetaObject& type, const char* name) {
     return {};
 }
 
+// A line break starts a paragraph, which takes its direction from its own letters.
 QString ToHtml(const RichText::Run& run) {
     QString style = "white-space:pre-wrap;";
     if (const QColor color(ToQt(run.color)); color.isValid()) style += "color:" + color.name() + ';';
     if (run.size > 0) style += "font-size:" + QString::number(run.size) + "px;";
-    return "<span style=\"" + style + "\">" + ToQt(run.text).toHtmlEscaped().replace('\n', "<br>") +
-           "</span>";
+    return "<span style=\"" + style + "\">" + ToQt(run.text).toHtmlEscaped() + "</span>";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tavolux {
 
@@ -11,5 +12,9 @@ std::string Concat(const Pieces&... pieces) {
     (text.append(pieces), ...);
     return text;
 }
+
+// Someone else's text, fit for a box of ours: control characters become blanks, and "…" replaces what is too
+// long.
+std::string OneLine(std::string_view text, std::size_t maxLetters);
 
 }  // namespace tavolux

@@ -42,6 +42,11 @@ void Device::SetInBackground(bool hidden) {
     if (std::exchange(inBackground, hidden) != hidden) backgroundChanged.Raise(hidden);
 }
 
+void Device::SetKeyboardHeight(float pixels) {
+    keyboardHeight = pixels;
+    keyboardChanged.Raise();
+}
+
 bool Device::IsDebugBuild() {
 #ifdef NDEBUG
     return false;

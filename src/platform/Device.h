@@ -64,6 +64,9 @@ public:
     }
     // Raises `backgroundChanged` if this is news.
     void SetInBackground(bool hidden);
+    // The pixels that the soft keyboard covers at the foot of the screen; 0 while it is down.
+    float KeyboardHeight() const { return keyboardHeight; }
+    void SetKeyboardHeight(float pixels);
 
     const Platform platform;
     const Vec2 screenSize;
@@ -77,8 +80,10 @@ public:
     std::function<void()> onVibrate;
     // True when the system hides or suspends the app, false when it returns.
     Event<bool> backgroundChanged;
+    Event<> keyboardChanged;
 
 private:
+    float keyboardHeight = 0;
     bool inBackground = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/account/APIManager.h"
 
 #include "game/account/LoginManager.h"
+#include "game/online/EmojiAndChatManager.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/online/UserManager.h"
@@ -50,6 +51,7 @@ void APIManager::AuthenticationFaildAndUserLogout() {
     ui.DestroyProfilePic();
     if (SettingManager::instance->settingPanel.IsShown()) SettingManager::instance->SettingPanelOnOff(false);
     MatchMakingManager::instance->ResetAllProfiles();
+    EmojiAndChatManager::instance->DestroyMsgBox();
     ImageDownloader::ClearCache();
 }
 

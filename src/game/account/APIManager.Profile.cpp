@@ -1,5 +1,6 @@
 #include "game/account/APIManager.h"
 
+#include "game/online/EmojiAndChatManager.h"
 #include "game/screens/LocalizationUIController.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
@@ -46,6 +47,10 @@ void APIManager::OnSettings(const Reply& reply) {
     if (settingData.oSetting) {
         UiManager::instance->DestroyProfilePic();
         UiManager::instance->EditProfilePanelDrowProfilePictures(settingData);
+    }
+    if (settingData.oSetting && !settingData.oSetting->aMessage.empty()) {
+        EmojiAndChatManager::instance->DestroyMsgBox();
+        EmojiAndChatManager::instance->DrowEmojiMessageBox();
     }
     UpdatePreferencesApi();
 }

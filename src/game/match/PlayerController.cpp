@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/screens/SoundsManager.h"
 #include "platform/ImageDownloader.h"
 
 namespace tavolux {
@@ -11,6 +12,10 @@ constexpr std::array kRingOffsetsBySeat = {
     &GlobalPositions::tokenRingPositionOne, &GlobalPositions::tokenRingPositionPlayerTwo,
     &GlobalPositions::tokenRingPositionPlayerThree, &GlobalPositions::tokenRingPositionPlayerFour};
 constexpr std::array kBadgeRewards = {kHomeReward, kCaptureReward};
+
+constexpr double kCloudPopTime = 0.2;
+constexpr double kMessageTime = 2;
+constexpr double kEmojiFrameTime = 0.04;
 
 }  // namespace
 
@@ -45,6 +50,7 @@ void PlayerController::ResetPlayerData() {
     profileButton.OnTap({});
     winImage.Hide();
     imgBonus.Hide();
+    HideCloud();
     TurnArrowTrueFalse(false);
 }
 
@@ -110,6 +116,40 @@ void PlayerController::AutoButtonTrueFalseOrPlayerStatusChange(bool flag) {
 void PlayerController::PlayerProfileReset() const {
     ImageDownloader::Load(profilePicture, "");
     LeftImageTrueFalse(false);
+}
+
+void PlayerController::StartMessageCoroutine(std::string_view message) {
+    cloudText.SetText(message);
+    OpenCloud(cloudText);
+    messagePopUpCoroutine.After(kMessageTime, [this] { HideCloud(); });
+}
+
+void PlayerController::StartEmojiMessageCoroutine(int emojiIds) {
+    HideCloud();
+    SoundsManager::EmojiSoundEffect(emojiIds);
+    cloudEmoji.Set("emojiId", emojiIds);
+    cloudEmoji.Set("frame", 0);
+    OpenCloud(cloudEmoji);
+
+    const float frames = cloudEmoji.GetNumber("frameCount");
+    const auto showFrame = [this](float frame) { cloudEmoji.Set("frame", static_cast<int>(frame)); };
+    messagePopUpCoroutine.TweenValue(0, frames, frames * kEmojiFrameTime, showFrame).OnComplete([this] {
+        HideCloud();
+    });
+}
+
+void PlayerController::OpenCloud(const Node& content) {
+    messagePopUpCoroutine.StopAll();
+    for (const Node& part : {cloudText, cloudEmoji}) part.SetActive(part == content);
+    myMessagePopUp.Show();
+    messagePopUpCoroutine.TweenScale(myMessagePopUp, 1, kCloudPopTime);
+    SoundsManager::ChatPopUpSound();
+}
+
+void PlayerController::HideCloud() {
+    messagePopUpCoroutine.StopAll();
+    myMessagePopUp.Hide();
+    myMessagePopUp.SetScale(0);
 }
 
 void PlayerController::ShowTag(bool win, bool left) const {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
+#include "engine/Owner.h"
 #include "game/match/DiceController.h"
 #include "game/match/GlobalPositions.h"
 #include "game/match/TokenController.h"
@@ -68,6 +68,9 @@ public:
     // True hands the seat to its player, false to the server.
     void AutoButtonTrueFalseOrPlayerStatusChange(bool flag);
     void PlayerProfileReset() const;
+    // The seat has one cloud: each of these cuts short the one before.
+    void StartMessageCoroutine(std::string_view message);
+    void StartEmojiMessageCoroutine(int emojiIds);
 
     const Node root;
     const Node myTokenTransform = root.Child("Tokens");
@@ -79,6 +82,8 @@ public:
 
 private:
     void ShowTag(bool win, bool left) const;
+    void OpenCloud(const Node& content);
+    void HideCloud();
 
     const Node winImage = root.Child("Win_Overlay");
     const Node leftImage = root.Child("Left_Overlay");
@@ -88,6 +93,10 @@ private:
     const Node offlineName = myProfile.Child("TMP_GamePlay_Player_PlayerNameOffline_Text");
     const Node onlineName = myProfile.Child("TMP_GamePlay_Player_PlayerName_Text");
     const Node autoArrow = myProfile.Child("Arrow_Turn_IndicatorForAutoButton");
+    const Node myMessagePopUp = root.Child("Cloud");
+    const Node cloudText = myMessagePopUp.Child("TMP_GamePlay_Player_Cloud_Msg");
+    const Node cloudEmoji = myMessagePopUp.Child("Emoji_Image");
+    Owner messagePopUpCoroutine;
     DiceController dice{myDice, playerId};
 };
 

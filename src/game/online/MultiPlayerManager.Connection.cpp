@@ -77,6 +77,7 @@ std::span<const MultiPlayerManager::GameEvent> MultiPlayerManager::GameEvents() 
         {"resAddFriend", &MultiPlayerManager::OnAddFriend},
         {"resAddFriendStatus", &MultiPlayerManager::OnAddFriendStatus},
         {"resGameState", &MultiPlayerManager::OnGameState},
+        {"resPublicChat", &MultiPlayerManager::OnPublicChat},
         {"resEliminate", &MultiPlayerManager::OnEliminate},
     });
     return kEvents;

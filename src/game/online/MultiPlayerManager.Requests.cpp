@@ -2,6 +2,7 @@
 
 #include "game/account/APIManager.h"
 #include "game/match/GamePlayManager.h"
+#include "game/online/ChatManager.h"
 #include "game/online/TimerController.h"
 #include "game/online/UndoDiceManager.h"
 #include "game/rewards/AdManager.h"
@@ -56,6 +57,7 @@ void MultiPlayerManager::Rejoin() {
 void MultiPlayerManager::OnJoinAnswer(const Json& answer) {
     UiManager& ui = *UiManager::instance;
     ui.AllPanelFalse();
+    ChatManager::instance->ClearContent();
     const Json record = answer[0].IsNull() ? answer[1] : answer[0];
     const auto room = FromJson<GameRoom>(record);
     const std::string& state = room.oData.eState;
@@ -158,6 +160,7 @@ void MultiPlayerManager::RequestLeave() {
 // Goes by what is on screen, which the room's state in the answer only repeats.
 void MultiPlayerManager::OnLeft() {
     UiManager& ui = *UiManager::instance;
+    ChatManager::instance->ClearContent();
     ForgetStoredRoom();
     ui.SetPopupOpen(ui.askForConfirmation, false);
     HideBusy();

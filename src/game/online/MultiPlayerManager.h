@@ -65,6 +65,11 @@ public:
     void RequestAddFriends(std::string_view iUserId);
     void RequestAddFriendsAcceptOrReject(std::string_view userId, std::string_view eStatus);
 
+    // --- Chat ---
+    // A text, an emoji or a gift, for everybody in the room. An id that does not apply is `kNone`.
+    void RequestPublicChat(std::string_view iUserId, std::string_view message, int emojiId, bool isGiftSend,
+                           std::string_view rUserId, int giftId);
+
     // --- Dice hand-off ---
     // Restarts the seat's turn ring from full.
     static void TurnTimerReset(int playerLocalIndex);
@@ -122,6 +127,7 @@ private:
     void OnPunishment(const Json& data);
     void OnDeclareWinner(const Json& data);
     void OnDeclareResult(const Json& data);
+    void OnPublicChat(const Json& data);
     void ExpectCapture(const Json& move);
     void HandSeatToServer();
     void FinishOwnMatch(std::string_view coinsWon);

@@ -45,6 +45,7 @@ SettingManager::SettingManager() {
     for (const Switch& setting : kSwitches) {
         if (!PreferenceStore::HasKey(setting.preference)) PreferenceStore::SetInt(setting.preference, 1);
     }
+    userChatButton.SetInteractable(IsOn(PREF_CHAT));
 
     const auto open = [this] { SettingPanelOnOff(true); };
     UiManager::instance->headerPanel.Child("BG/OBJ_HeaderParent/Settings_Button").OnTap(open);
@@ -126,7 +127,7 @@ void SettingManager::VibrateOnOffButton() const {
 }
 
 void SettingManager::ChatOnOffButton() const {
-    Flip(settingPanel, kChatSwitch);
+    userChatButton.SetInteractable(Flip(settingPanel, kChatSwitch));
     ChangeSettingsApiRequest();
 }
 

@@ -29,6 +29,8 @@ public:
     void ShowLanguageName() const;
 
     const Node settingPanel = Scene::Find("Setting_Panel");
+    const Node userChatButton =
+        Scene::Find("SafeArea/GamePlay_Screen/Game_Play_Canvas/OnlineFunctionButtonParent/Chat_Button");
 
     // --- Language ---
     void LanguagePanelOnOff(bool flag);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Audio.h"
 #include "engine/Node.h"
 #include "engine/Singleton.h"
@@ -8,6 +10,10 @@ namespace tavolux {
 
 class SoundsManager : public Singleton<SoundsManager> {
 public:
+    // By emoji id.
+    static constexpr std::array emojiClips = {"emoji/laugh", "emoji/love",  "emoji/cool",  "emoji/wow",
+                                              "emoji/cry",   "emoji/angry", "emoji/think", "emoji/sleepy"};
+
     SoundsManager() { SetAllSoundStatus(); }
 
     static void DiceThrows() { Play("dice-throw"); }
@@ -27,6 +33,7 @@ public:
     static void MatchMakingCoinSound() { Play("coins-fly"); }
     static void DailyBonusSingleCoinSound() { Play("single-coin"); }
     static void WinSound() { Play("win"); }
+    static void EmojiSoundEffect(int id) { Play(emojiClips.at(id)); }
 
     void StopSound() { effects.Stop(); }
     void SoundOn() { SetVolumes(1, 1); }

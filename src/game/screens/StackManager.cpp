@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "game/screens/UiManager.h"
 
 namespace tavolux {
 namespace {
@@ -36,6 +37,7 @@ void StackManager::Pop(const Node& panel) {
 void StackManager::ClosePopUp() {
     if (stack.empty()) return;
     const Node top = Peek();
+    if (top == UiManager::instance->chatPanel) return UiManager::instance->ChatPanelOnOff(false);
     if (std::ranges::count(kPanelsLeftShown, top.Name()) == 0) {
         top.Hide();
         TweenScale(top.Child("BG"), 0, kShrinkTime);

@@ -1,6 +1,7 @@
 #include "game/screens/UiManager.h"
 
 #include "engine/Log.h"
+#include "game/online/ChatManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/StackManager.h"
@@ -67,7 +68,11 @@ void UiManager::AllPanelFalse() const {
     StackManager& panels = *StackManager::instance;
     for (Node top = panels.Peek(); top.IsAlive(); top = panels.Peek()) {
         const bool stays = top == messagePanel || (top == updatePanel && isUpdateForced);
-        if (!stays) top.Hide();
+        if (top == chatPanel) {
+            ChatManager::instance->SlideOut();
+        } else if (!stays) {
+            top.Hide();
+        }
         panels.Pop(top);
     }
 }

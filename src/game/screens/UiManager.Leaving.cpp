@@ -4,6 +4,8 @@
 #include "game/account/APIManager.h"
 #include "game/account/LoginManager.h"
 #include "game/match/GamePlayManager.h"
+#include "game/online/ChatManager.h"
+#include "game/online/EmojiAndChatManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/online/TimerController.h"
 #include "game/rewards/AdManager.h"
@@ -88,6 +90,8 @@ void UiManager::CloseMatch() {
                               removePlayerForLocalGamePlayConformationPanel}) {
         SetPopupOpen(popup, false);
     }
+    EmojiAndChatManager::instance->ClosePanels();
+    ChatManager::instance->ClearContent();
     boostDicePanel.Hide();
     gamePlayScreen.Hide();
     OpenMenuMenu(true);

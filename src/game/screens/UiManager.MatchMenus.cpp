@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "game/match/GamePlayManager.h"
+#include "game/online/ChatManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/SoundsManager.h"
@@ -51,6 +52,11 @@ void UiManager::GamePlayMenuPopUpPanelOnOff(bool flag) {
     bindEntry("Settings_Button", [] { SettingManager::instance->SettingPanelOnOff(true); });
     bindEntry("Dice_Button", [this] { DicePercheshPanelOnOff(true); });
     bindEntry("Leave_Button", [this] { BackToLobbyPanel(); });
+}
+
+void UiManager::ChatPanelOnOff(bool flag) {
+    SoundsManager::UIButtonClickSound();
+    flag ? ChatManager::instance->Open() : ChatManager::instance->Close();
 }
 
 void UiManager::DicePercheshPanelOnOff(bool flag) {

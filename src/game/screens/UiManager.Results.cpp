@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "game/match/BoardSetUP.h"
 #include "game/match/GamePlayManager.h"
+#include "game/online/EmojiAndChatManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/rewards/AdManager.h"
 #include "game/screens/LocalizationManager.h"
@@ -83,6 +84,7 @@ void UiManager::ShowOwnFinish(const GameRoom::PlayerData& player, std::string_vi
 }
 
 void UiManager::OpenWinnerPanel() {
+    EmojiAndChatManager::instance->ClosePanels();
     SoundsManager::WinSound();
     winnerPanel.Child("BG/Home_Button").OnTap(WithClick([] {
         AdManager::instance->ShowInterstitial("HomeButton");

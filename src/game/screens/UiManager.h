@@ -87,6 +87,11 @@ public:
 
     const Node updatePanel = Scene::Find("Update_Panel");
 
+    // --- Chat ---
+    void ChatPanelOnOff(bool flag);
+
+    const Node chatPanel = Scene::Find("Chat_Panel");
+
     // --- Results ---
     // Never on the panel stack: only its Home button closes it.
     void WinnerPanelOnOff(bool flag);
