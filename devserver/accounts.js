@@ -134,6 +134,12 @@ export class Accounts {
         this.change(account, { logins: account.logins.filter((other) => other !== login), pushToken: "" });
     }
 
+    // A device gets the messages of one account only: the last that was signed in on it.
+    setPushToken(account, pushToken) {
+        for (const other of this.all) if (other.pushToken === pushToken) other.pushToken = "";
+        this.change(account, { pushToken });
+    }
+
     // --- Buddies: a player's are ids, of other players and of bots ---
 
     buddyProfiles(account) {

@@ -7,6 +7,8 @@ import express from "express";
 import { Accounts } from "./accounts.js";
 import { Google } from "./google.js";
 import { answerFailure, refuseUnknownPath, requireLogin } from "./http.js";
+import { announceArrivals, inviteRoutes } from "./notices.js";
+import { Push } from "./push.js";
 import { Bank } from "./rooms/bank.js";
 import { buddyRequests } from "./rooms/buddyRequests.js";
 import { roomRequests } from "./rooms/requests.js";
@@ -21,7 +23,7 @@ import { Store } from "./store.js";
 import { testControls } from "./testControls.js";
 
 const STATIC_FOLDER = fileURLToPath(new URL("static", import.meta.url));
-const PLAYER_ROUTES = [accountRoutes, profileRoutes, menuRoutes, gameRoutes];
+const PLAYER_ROUTES = [accountRoutes, profileRoutes, menuRoutes, gameRoutes, inviteRoutes];
 
 function createApp(services, test) {
     const app = express();
@@ -41,14 +43,17 @@ export async function startServer({ dataFile, port = 0, host = "127.0.0.1", test
     const accounts = new Accounts(store);
     const sockets = new Sockets(accounts);
     const rooms = new Rooms({ sockets, bank: new Bank(store, accounts), speed });
-    const services = { accounts, sockets, rooms, google: new Google(), configOverrides: {} };
+    const push = new Push();
+    const services = { accounts, sockets, rooms, push, google: new Google(), configOverrides: {} };
     sockets.serve(buddyRequests(services));
     sockets.serve(roomRequests({ rooms, test }));
+    announceArrivals(services);
 
     const http = createServer(createApp(services, test));
     // Node would close idle connections, and a request sent at that very moment would be lost.
     http.keepAliveTimeout = 0;
     sockets.io.attach(http);
+    push.io.attach(http);
     await once(http.listen(port, host), "listening");
 
     return {
@@ -56,6 +61,7 @@ export async function startServer({ dataFile, port = 0, host = "127.0.0.1", test
         close() {
             rooms.close();
             sockets.io.close();
+            push.io.close();
             http.closeAllConnections();
         },
     };

@@ -3,7 +3,7 @@ import { Refusal } from "./http.js";
 import { textForAccount } from "./texts.js";
 
 // Pictures are kept as paths, and sent as addresses that work from where this client is.
-function addressedTo(socket, data) {
+export function addressedTo(socket, data) {
     const origin = `http://${socket.handshake.headers.host}`;
     return JSON.parse(JSON.stringify(data, (key, value) => (key === "sProPic" ? origin + value : value)));
 }

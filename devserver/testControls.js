@@ -60,7 +60,7 @@ function inspect(room) {
     return { ...roomView(room, true), ...totals };
 }
 
-function controlsOf({ accounts, sockets, rooms, configOverrides }, traffic) {
+function controlsOf({ accounts, sockets, rooms, push, configOverrides }, traffic) {
     // The newest account, unless `id` names another.
     const accountFor = (id) => (id ? accounts.byId(id) : accounts.all.at(-1));
 
@@ -72,7 +72,7 @@ function controlsOf({ accounts, sockets, rooms, configOverrides }, traffic) {
 
         accounts: () => accounts.all,
         profile: ({ id, ...fields }) => accounts.change(accountFor(id).profile, fields),
-        token: () => accounts.signIn(accounts.guest("test device")),
+        token: ({ id }) => accounts.signIn(id ? accounts.byId(id) : accounts.guest("test device")),
         revoke: () => accounts.all.forEach((account) => accounts.change(account, { logins: [] })),
         "add-buddy": ({ id, ...fields }) => {
             const account = accountFor(id);
@@ -95,6 +95,12 @@ function controlsOf({ accounts, sockets, rooms, configOverrides }, traffic) {
         // `pingInterval` and `pingTimeout`, for the connections to come.
         heartbeat: (times) => void Object.assign(sockets.io.engine.opts, times),
         "drop-sockets": () => sockets.all.forEach((socket) => socket.conn.close()),
+
+        // Sends any message to every device, and answers how many listen.
+        push: ({ message }) => {
+            if (message) push.io.emit("push", message);
+            return push.io.sockets.sockets.size;
+        },
 
         // `turnTime`, `botWait` and `seed`, for the rooms to come.
         "rooms/config": (settings) => void Object.assign(rooms.settings, settings),

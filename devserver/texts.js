@@ -35,6 +35,9 @@ const TEXTS = {
         "تعذّر التحقق من تسجيل دخولك. حاول مرة أخرى.",
     ],
     done: ["Done.", "Hecho.", "تم."],
+    // These two follow a player's name.
+    invitesYou: ["invites you to a match.", "te invita a una partida.", "يدعوك إلى مباراة."],
+    isOnline: ["is online!", "está en línea.", "متصل الآن!"],
     notAdmin: [
         "Only the host can start the match.",
         "Solo el anfitrión puede empezar la partida.",

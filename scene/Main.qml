@@ -15,6 +15,8 @@ Item {
         Fade { anchors.fill: parent; color: Qt.alpha(Theme.backdrop, 0.6); lower: Theme.dimmer }
     }
     Item {
+        id: safeArea
+
         objectName: "SafeArea"
         width: canvas.width
         height: canvas.height
@@ -44,6 +46,7 @@ Item {
     LazyPanel { objectName: "Emoji_Panel"; source: "online/EmojiPanel.qml" }
     LazyPanel { objectName: "GamePlaySetting_Panel"; source: "match/MatchMenu.qml" }
     LazyPanel { objectName: "RemovePlayer_Panel"; source: "match/RemovePlayerPanel.qml" }
+    LazyPanel { objectName: "Challenges_Panel"; source: "online/ChallengesPanel.qml" }
     LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }
     LazyPanel { objectName: "ConformGuestLogin_Panel"; source: "account/ConfirmGuestPanel.qml" }
     LazyPanel { objectName: "AskForConfirmation_Panel"; source: "screens/LeavePanel.qml" }
@@ -59,6 +62,7 @@ Item {
     LazyPanel { objectName: "Setting_Panel"; source: "screens/SettingPanel.qml" }
     LazyPanel { objectName: "Language_Panel"; source: "screens/LanguagePanel.qml" }
     LazyPanel { objectName: "Confirmation_Panel"; source: "online/ConfirmationPanel.qml" }
+    NotificationPanel { objectName: "Notification_Panel"; anchors.fill: parent; safeTop: safeArea.y }
     LazyPanel { objectName: "LoginChange_Panel"; source: "account/LoginChangePanel.qml" }
     LazyPanel { objectName: "Update_Panel"; source: "screens/UpdatePanel.qml" }
     LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }

@@ -83,4 +83,4 @@ export class Rooms {
     }
 }
 
-const holdsSeat = (room, account) => room.isReservedFor(account) || Boolean(room.playerOf(account));
+export const holdsSeat = (room, account) => room.isReservedFor(account) || Boolean(room.playerOf(account));

@@ -3,7 +3,7 @@ import { Refusal, Status, field, optionalField, originOf, reply, replyWithProfil
 
 function keepPushToken(accounts, account, request) {
     const pushToken = optionalField(request, "sPushToken");
-    if (pushToken) accounts.change(account, { pushToken });
+    if (pushToken) accounts.setPushToken(account, pushToken);
 }
 
 // The only routes of the API that need no token.

@@ -49,6 +49,14 @@ Item {
             tone: Theme.blue
             icon: "icons/settings.svg"
         }
+        IconButton {
+            objectName: "Challenge_Button"
+            anchors { left: dock.left; leftMargin: Theme.gap + width + Theme.lip; verticalCenter: title.verticalCenter }
+            visible: false
+
+            Sprite { anchors { centerIn: parent; verticalCenterOffset: -Theme.rim } width: 36; art: "items/challenge.svg" }
+            CountBadge { anchors.margins: -Theme.gap + Theme.rim }
+        }
         Well {
             id: title
 

@@ -41,6 +41,8 @@ Item {
                     visible: false
                     art: "items/challenge.svg"
                     caption: "TMP_MainMenu_Challenge"
+
+                    CountBadge {}
                 }
             }
         }

@@ -5,6 +5,7 @@ import Tavolux
 Item {
     id: row
 
+    property bool ranked: true
     property alias rank: badge.rank
     property alias medals: badge.medals
     property alias tone: plank.tone
@@ -22,11 +23,12 @@ Item {
 
         height: row.height
 
-        RankBadge { id: badge; x: Theme.gap / 2; anchors.verticalCenter: parent.verticalCenter }
+        RankBadge { id: badge; x: Theme.gap / 2; anchors.verticalCenter: parent.verticalCenter; visible: row.ranked }
         Avatar {
             id: avatar
 
-            anchors { left: badge.right; leftMargin: Theme.rim; verticalCenter: parent.verticalCenter }
+            x: badge.x + (row.ranked ? badge.width : 0) + Theme.rim
+            anchors.verticalCenter: parent.verticalCenter
             width: Theme.controlHeight
         }
         Label {

@@ -78,6 +78,7 @@ App::App(const Options& options)
       images(options.profileFolder / "pictures"),
       scene("Main", options.screenSize),
       remoteConfig(options.server),
+      push(options.server),
       googleSignIn(options.server) {
     if (options.seed) clock.PinDate(kSeededDate);
     managers = std::make_unique<Managers>();

@@ -13,6 +13,7 @@
 #include "platform/HttpClient.h"
 #include "platform/ImageDownloader.h"
 #include "platform/PreferenceStore.h"
+#include "platform/PushMessagingStandIn.h"
 #include "platform/Reachability.h"
 #include "platform/RemoteConfigStandIn.h"
 
@@ -37,6 +38,7 @@ public:
     Scene scene;
     // The vendors' services. A real one takes its stand-in's place here.
     RemoteConfigStandIn remoteConfig;
+    PushMessagingStandIn push;
     GoogleSignInStandIn googleSignIn;
     AppleSignInStandIn appleSignIn;
 

@@ -50,6 +50,7 @@ void APIManager::AuthenticationFaildAndUserLogout() {
     ui.OpenLoginChange(false);
     ui.DestroyProfilePic();
     if (SettingManager::instance->settingPanel.IsShown()) SettingManager::instance->SettingPanelOnOff(false);
+    UserManager::instance->ResetUserOnlineAndChallengeData();
     MatchMakingManager::instance->ResetAllProfiles();
     EmojiAndChatManager::instance->DestroyMsgBox();
     ImageDownloader::ClearCache();

@@ -79,7 +79,9 @@ FirebaseManager::FirebaseManager() {
 
 void FirebaseManager::OnAvailability(bool available) {
     dependencyStatus = available ? DependencyStatus::available : DependencyStatus::unavailable;
-    if (!available) {
+    if (available) {
+        SubscribeToPush();
+    } else {
         Log("Error: platform services => unavailable");
         UiManager::instance->MessagePanelOnOff(
             "Oops...!", "Play services is not compatible in your device , please update.", true,

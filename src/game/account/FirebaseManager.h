@@ -3,12 +3,13 @@
 #include <string_view>
 
 #include "engine/Owner.h"
+#include "platform/PushMessaging.h"
 #include "platform/RemoteConfig.h"
 
 namespace tavolux {
 
-// The way to the vendor's services: the remote configuration, which starts the account's chain, and Google
-// sign-in.
+// The way to the vendor's services: the remote configuration, which starts the account's chain, push
+// messages and Google sign-in.
 class FirebaseManager : public Manager<FirebaseManager> {
 public:
     FirebaseManager();
@@ -28,6 +29,9 @@ private:
     void OnFetched(const FetchResult& result);
     void OnFetchFailed(const FetchResult& result);
     static void DisplayData(const Json& values);
+    void SubscribeToPush();
+    static void OnTokenReceived(std::string_view token);
+    static void OnMessageReceived(const PushMessage& message);
     void InvokeLogin();
 
     DependencyStatus dependencyStatus = DependencyStatus::unknown;
@@ -38,6 +42,8 @@ private:
     int failedFetches = 0;
     // The authentication service can be used once a fetch has ended.
     bool hasAuth = false;
+    Event<std::string_view>::Subscription tokens;
+    Event<const PushMessage&>::Subscription messages;
 };
 
 }  // namespace tavolux

@@ -150,20 +150,25 @@ void MultiPlayerManager::OnChangeModeAnswer(const Json& answer) {
     }
 }
 
-void MultiPlayerManager::RequestLeave() {
+void MultiPlayerManager::RequestLeave(std::function<void()> next) {
     ShowBusy();
+    const auto onLeft = [this, next = std::move(next)](const auto&...) { OnLeft(next); };
     // A server that cannot be reached must not hold the player in its room; it will play his seat.
-    Emit(
-        "reqLeave", Json::Object(), [this](const Json&) { OnLeft(); }, [this] { OnLeft(); });
+    Emit("reqLeave", Json::Object(), onLeft, onLeft);
 }
 
 // Goes by what is on screen, which the room's state in the answer only repeats.
-void MultiPlayerManager::OnLeft() {
+void MultiPlayerManager::OnLeft(const std::function<void()>& next) {
     UiManager& ui = *UiManager::instance;
     ChatManager::instance->ClearContent();
     ForgetStoredRoom();
     ui.SetPopupOpen(ui.askForConfirmation, false);
     HideBusy();
+    if (next) {
+        // Not through the ad gate, which could open late and close the room that `next` enters.
+        ui.winnerPanel.IsShown() ? ui.HomeButton() : AbandonRoom();
+        return next();
+    }
     if (ui.winnerPanel.IsShown()) return;
     if (!IsMatchShown()) return AbandonRoom();
 

@@ -58,7 +58,8 @@ public:
     void RequestRollDice(bool withUndoOption, bool usedUndo);
     void RequestMakeMove(int tokenIndex, int toMove, bool passTurn);
     void RequestChangeMode();
-    void RequestLeave();
+    // `next` runs once the player is back in the menu.
+    void RequestLeave(std::function<void()> next = {});
     void RequestPrivateRoomGameStart();
 
     // --- Buddies ---
@@ -105,7 +106,7 @@ private:
     void OnJoinAnswer(const Json& answer);
     void OnRollAnswer(const Json& answer, bool withUndoOption, bool usedUndo);
     void OnChangeModeAnswer(const Json& answer);
-    void OnLeft();
+    void OnLeft(const std::function<void()>& next);
 
     // A roll or move sent behind a rejoin would be missing from the board that its answer rebuilds.
     int joinsUnanswered = 0;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Owner.h"
 #include "engine/Scene.h"
+#include "game/online/BannerQueue.h"
 #include "game/screens/RowList.h"
 
 namespace tavolux {
@@ -18,6 +21,15 @@ struct Question {
     std::string_view art;
     // Yes destroys something, and looks like it.
     bool destructive = false;
+};
+
+// An invitation into another player's private room.
+struct GameChallengeClass {
+    std::string iUserId;
+    std::string sName;
+    std::string sRoomCode;
+    std::int64_t nFee = 0;
+    std::string sProPic;
 };
 
 // What the player does with other players and with the account. One source file per topic.
@@ -54,6 +66,15 @@ public:
     // Whom to invite into the next private room that the player creates; empty for nobody.
     std::string inviteFriendsiUserIdStore;
 
+    // --- Online notices and challenges ---
+    void UserOnline(const std::string& iUserId, const std::string& message);
+    // The challenge is stored once its banner shows.
+    void ChallangeNotiOpen(const GameChallengeClass& challenge);
+    void StoreChallengeNotificationPanelOnOff(bool flag);
+    void ResetUserOnlineAndChallengeData();
+
+    const Node gameChallegeStorePanel = Scene::Find("Challenges_Panel");
+
 private:
     // --- Friends ---
     void BindFriendsPanel();
@@ -61,6 +82,36 @@ private:
 
     RowList buddyRows;
     RowList facebookRows;
+
+    // --- Online notices ---
+    Node OnlineOfflineNotificationPanelDown(const std::string& iUserId, const std::string& message,
+                                            const Node& parent);
+    void UserOnlineChallengeButton(const std::string& iUserId);
+    void NotificationChallenge(const std::string& iUserId);
+    void AskToLeave(Node::Handler onYes) const;
+    // Leaves the match, or what leads up to it, and runs `next` in the bare menu.
+    static void LeaveMatchThen(std::function<void()> next);
+
+    BannerQueue onlineOfflineDataList;
+
+    // --- Challenges ---
+    struct StoreGameChallengeClass {
+        std::string iUserId;
+        Node entry;
+    };
+
+    Node GameChallengeNotificationPanelUpDown(const GameChallengeClass& challenge, const Node& parent);
+    void ChallengeNotificationAcceptButton(const GameChallengeClass& challenge);
+    void ConformationAcceptButton(const GameChallengeClass& challenge);
+    void StoreChallengePanelPopUp(const GameChallengeClass& challenge);
+    // Removes that user's oldest stored challenge.
+    void StoreChallengePanelRejectButton(std::string_view iUserId);
+    void StoreChallengeNotificationPanelDestroyChallengeRequestPopUp();
+    // With none left, the buttons hide and the panel closes.
+    void ShowChallengeCount();
+
+    BannerQueue gameChallengeObjectList;
+    std::vector<StoreGameChallengeClass> StoreGameChallengeRequestClassObjList;
 };
 
 }  // namespace tavolux

@@ -50,6 +50,7 @@ void LeaveFriends() {
 }
 
 void LeaveWaitingRoom() {
+    if (UserManager::instance->conformationPanel.IsShown()) return UserManager::instance->CloseQuestion();
     if (!MatchMakingManager::instance->isLockExitForMatchMaking) UiManager::instance->BackToLobbyPanel();
 }
 
@@ -69,6 +70,8 @@ std::vector<BackRule> BackRules() {
         {ui->leaderboardPanel, LeaveLeaderboard},
         {UserManager::instance->friendsPanel, LeaveFriends},
         {ui->matchMakingPanel, LeaveWaitingRoom},
+        {UserManager::instance->gameChallegeStorePanel,
+         [] { UserManager::instance->StoreChallengeNotificationPanelOnOff(false); }},
         {UserManager::instance->conformationPanel, WithClick([] { UserManager::instance->CloseQuestion(); })},
         {ui->gamePlaySettingPanel, [ui] { ui->GamePlayMenuPopUpPanelOnOff(false); }},
         {ui->removePlayerForLocalGamePlayConformationPanel, [ui] { ui->OpenRemovePlayerPanel(false, -1); }},
@@ -98,6 +101,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         UiManager::instance->matchMakingPanel,
         UiManager::instance->gamePlaySettingPanel,
         UserManager::instance->conformationPanel,
+        UserManager::instance->gameChallegeStorePanel,
     };
 }
 

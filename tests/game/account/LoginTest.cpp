@@ -168,8 +168,6 @@ TEST_F(Login, LogoutNeedsTheSocket) {
 }
 
 TEST_F(Login, TheLogOfWholeSignInsHoldsNoSecret) {
-    constexpr std::string_view kPushToken = "push-token-of-this-device";
-    Preset(ConstanKeys::PREF_FIREBASE_TOKEN, kPushToken);
     Launch();
     SetLogEnabled(true);
     SignIn();
@@ -186,7 +184,8 @@ TEST_F(Login, TheLogOfWholeSignInsHoldsNoSecret) {
                         request.Field("sDeviceToken"), request.Field("sPushToken")});
     }
     secrets.erase("");
-    EXPECT_THAT(secrets, testing::IsSupersetOf({std::string(kPushToken), Device::UniqueIdentifier(),
+    EXPECT_THAT(secrets, testing::IsSupersetOf({PreferenceStore::GetString(ConstanKeys::PREF_FIREBASE_TOKEN),
+                                                Device::UniqueIdentifier(),
                                                 PreferenceStore::GetString(ConstanKeys::PREF_AUTH_TOKEN)}));
     EXPECT_EQ(server.Requests("PUT", "/api/auth/push-token").size(), 1) << "at the signed-in launch";
     EXPECT_THAT(log, HasSubstr("auth/social-login"));

@@ -1,0 +1,76 @@
+#include "game/online/UserManager.h"
+
+#include "engine/Log.h"
+#include "game/account/APIManager.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/screens/SoundsManager.h"
+#include "game/screens/UiManager.h"
+
+namespace tavolux {
+namespace {
+
+constexpr std::string_view friendsOnlineOfflineNotificationTemplate = "OnlineBanner";
+
+}  // namespace
+
+void UserManager::UserOnline(const std::string& iUserId, const std::string& message) {
+    onlineOfflineDataList.Add(
+        std::bind_front(&UserManager::OnlineOfflineNotificationPanelDown, this, iUserId, message));
+}
+
+Node UserManager::OnlineOfflineNotificationPanelDown(const std::string& iUserId, const std::string& message,
+                                                     const Node& parent) {
+    Log("Online notice => ", iUserId);
+    Node banner = parent.Spawn(friendsOnlineOfflineNotificationTemplate, "Online_Banner");
+    banner.Child("BG/TMP_OnlineOfflineNotification_UserName_Text").SetText(message);
+    banner.Child("BG/Challange_Button").OnTap(onlineOfflineDataList.Answer(WithClick([this, iUserId] {
+        UserOnlineChallengeButton(iUserId);
+    })));
+    return banner;
+}
+
+void UserManager::UserOnlineChallengeButton(const std::string& iUserId) {
+    const UiManager& ui = *UiManager::instance;
+    if (ui.myGameMode != GameMode::menu)
+        return AskToLeave([this, iUserId] { NotificationChallenge(iUserId); });
+
+    // Or the room panel would open beneath the popup that the banner came down over.
+    ui.AllPanelFalse();
+    APIManager::instance->PrivateRoomShowApi(true);
+    inviteFriendsiUserIdStore = iUserId;
+}
+
+void UserManager::NotificationChallenge(const std::string& iUserId) {
+    if (UiManager::instance->myGameMode == GameMode::menu) return;
+    LeaveMatchThen([this, iUserId] {
+        APIManager::instance->PrivateRoomShowApi(false);
+        inviteFriendsiUserIdStore = iUserId;
+    });
+}
+
+void UserManager::AskToLeave(Node::Handler onYes) const {
+    Ask({.titleKey = "STR_MSG_Opps_Title",
+         .messageKey = "STR_MSG_Are_You_Sure_You_Want_To_Leave",
+         .art = "items/challenge.svg"},
+        std::move(onYes));
+}
+
+void UserManager::LeaveMatchThen(std::function<void()> next) {
+    UiManager& ui = *UiManager::instance;
+    auto inMenu = [&ui, next = std::move(next)] {
+        ui.AllPanelFalse();
+        next();
+    };
+    if (ui.myGameMode == GameMode::online)
+        return MultiPlayerManager::instance->RequestLeave(std::move(inMenu));
+    ui.LeaveGamePlay();
+    inMenu();
+}
+
+void UserManager::ResetUserOnlineAndChallengeData() {
+    onlineOfflineDataList.Clear();
+    gameChallengeObjectList.Clear();
+    StoreChallengeNotificationPanelDestroyChallengeRequestPopUp();
+}
+
+}  // namespace tavolux
