@@ -10,13 +10,6 @@ const BOT_THINK_TIME = 1500;
 const introduce = ({ _id, sName }) => ({ iUserId: _id, sName });
 
 export function buddyRequests({ accounts, rooms, sockets }) {
-    function seatOf(account) {
-        const room = rooms.of(account);
-        const player = room?.playerOf(account);
-        if (!player) throw new Refusal(Status.notFound, "notInRoom");
-        return { room, player };
-    }
-
     function approve(player, asker) {
         player.askedBy.delete(asker.profile._id);
         accounts.makeBuddies(asker, player.id);
@@ -26,7 +19,7 @@ export function buddyRequests({ accounts, rooms, sockets }) {
 
     return {
         reqAddFriend(account, { iUserId }, answer) {
-            const { room, player } = seatOf(account);
+            const { room, player } = rooms.seatOf(account);
             const asked = room.players.find(({ id, isGone }) => id === iUserId && !isGone);
             if (!asked || asked === player) throw new Refusal(Status.notFound, "notAtTable");
             if (account.buddies.includes(asked.id)) throw new Refusal(Status.forbidden, "alreadyBuddies");
@@ -40,7 +33,7 @@ export function buddyRequests({ accounts, rooms, sockets }) {
 
         reqAddFriendRes(account, { iUserId, eStatus }, answer) {
             if (eStatus !== APPROVED) throw new Refusal(Status.badRequest, "badRequest");
-            const { player } = seatOf(account);
+            const { player } = rooms.seatOf(account);
             const asker = player.askedBy.has(iUserId) && accounts.byId(iUserId);
             if (!asker) throw new Refusal(Status.notFound, "notAsked");
             approve(player, asker);

@@ -17,15 +17,8 @@ function checked(payload, checks) {
 }
 
 export function roomRequests({ rooms, test }) {
-    function seatOf(account) {
-        const room = rooms.of(account);
-        const player = room?.playerOf(account);
-        if (!player || room.state === "not found") throw new Refusal(Status.notFound, "notInRoom");
-        return { room, player };
-    }
-
     function matchOf(account) {
-        const { room, player } = seatOf(account);
+        const { room, player } = rooms.seatOf(account);
         if (!room.match) throw new Refusal(Status.forbidden, "notStarted");
         return { match: room.match, player };
     }
@@ -45,7 +38,7 @@ export function roomRequests({ rooms, test }) {
         },
 
         reqStartGame(account, payload, answer) {
-            const { room, player } = seatOf(account);
+            const { room, player } = rooms.seatOf(account);
             room.requestStart(player);
             answer({});
         },
@@ -72,7 +65,7 @@ export function roomRequests({ rooms, test }) {
         },
 
         reqPublicChat(account, payload, answer) {
-            const { room, player } = seatOf(account);
+            const { room, player } = rooms.seatOf(account);
             relayChat(room, player, checked(payload, { uMessage: isText, isGiftSend: isFlag }));
             answer({});
         },

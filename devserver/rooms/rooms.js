@@ -30,6 +30,14 @@ export class Rooms {
         return this.#latest.get(account);
     }
 
+    // Refuses someone who sits in no room.
+    seatOf(account) {
+        const room = this.of(account);
+        const player = room?.playerOf(account);
+        if (!player || room.state === "not found") throw new Refusal(Status.notFound, "notInRoom");
+        return { room, player };
+    }
+
     close() {
         for (const room of this.#latest.values()) room.close();
     }
