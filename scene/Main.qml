@@ -44,6 +44,7 @@ Item {
     LazyPanel { objectName: "Undo_Panel"; source: "online/UndoPanel.qml" }
     LazyPanel { objectName: "Chat_Panel"; source: "online/ChatPanel.qml" }
     LazyPanel { objectName: "Emoji_Panel"; source: "online/EmojiPanel.qml" }
+    LazyPanel { objectName: "Gift_Panel"; source: "online/GiftPanel.qml" }
     LazyPanel { objectName: "GamePlaySetting_Panel"; source: "match/MatchMenu.qml" }
     LazyPanel { objectName: "RemovePlayer_Panel"; source: "match/RemovePlayerPanel.qml" }
     LazyPanel { objectName: "Challenges_Panel"; source: "online/ChallengesPanel.qml" }

@@ -26,6 +26,7 @@ Item {
             Seat { objectName: "Player_3"; corner: 3 }
             // Game code raises a seat as far as z 200.
             Item { objectName: "Effects"; z: 201 }
+            Item { objectName: "Gifts"; z: 201 }
             Item {
                 property real unit: 1
 

@@ -86,6 +86,29 @@ Item {
             }
         }
     }
+    // Its own picture gives way to the last gift received.
+    ButtonClickAnimation {
+        property alias art: parcel.art
+
+        objectName: "Gift_Button"
+        x: profile.fromEdge(0, this)
+        y: profile.atTop ? -height : profile.height
+        z: 1
+        width: 40
+        height: width
+        visible: false
+
+        Plate {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.paper.light
+            lower: Theme.paper.lip
+            rim: Theme.rim
+            rimColor: profile.tone.lip
+
+            Sprite { id: parcel; anchors.centerIn: parent; width: 28 }
+        }
+    }
     BobbingArrow {
         objectName: "Arrow_Turn_Indicator"
         x: profile.fromEdge(profile.width + Theme.rim, this)

@@ -10,6 +10,7 @@
 #include "game/match/LocalMode.h"
 #include "game/online/ChatManager.h"
 #include "game/online/EmojiAndChatManager.h"
+#include "game/online/GiftManager.h"
 #include "game/online/MatchMakingCoinAnimationManager.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/MultiPlayerManager.h"
@@ -66,6 +67,7 @@ struct App::Managers {
     TimerController timer;
     ChatManager chat;
     EmojiAndChatManager emojiAndChat;
+    GiftManager gifts;
     MultiPlayerManager multiPlayer;
 };
 

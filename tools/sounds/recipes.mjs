@@ -14,7 +14,7 @@ export const bell = (frequency, ring = 1.2) =>
 export const pluck = (frequency, ring = 0.7) =>
     modal(frequency, ring, 0.003, [1, 2, 3, 4, 5, 6, 7].map((n) => [n, n ** -1.3, n ** -0.7]));
 
-const coin = (frequency, ring = 0.35) =>
+export const coin = (frequency, ring = 0.35) =>
     modal(frequency, ring, 0.0006, [[1, 1, 1], [1.008, 0.4, 0.8], [1.73, 0.4, 0.5], [2.33, 0.25, 0.35], [3.91, 0.08, 0.2]]);
 
 export const knock = (random, frequency, ring) =>
@@ -39,7 +39,7 @@ export const play = (voice, notes, gap, ring) =>
 const HIGH_NOTES = ["G6", "A6", "C7", "D7", "E7", "G7"].map(pitch);
 
 /** High notes sprinkled over a stretch of time, dying away. */
-const sprinkle = (random, voice, count, seconds) =>
+export const sprinkle = (random, voice, count, seconds) =>
     mix(
         Array.from({ length: count }, (_, i) => [
             (seconds * (i + random(0, 0.7))) / count,

@@ -4,6 +4,7 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { SAMPLE_RATE, inRoom, master, masterLoop, mix, seededRandom } from "./dsp.mjs";
 import { EMOJI_RECIPES } from "./emoji.mjs";
+import { GIFT_RECIPES } from "./gifts.mjs";
 import { RECIPES } from "./recipes.mjs";
 
 const OUTPUT_FOLDER = new URL("../../assets/sounds/", import.meta.url);
@@ -32,7 +33,8 @@ function encodeWav(signal) {
     return chunk("RIFF", Buffer.from("WAVE"), chunk("fmt ", format), chunk("data", data));
 }
 
-for (const [name, { seconds, decibels, room, loop, layers }] of Object.entries({ ...RECIPES, ...EMOJI_RECIPES })) {
+const recipes = { ...RECIPES, ...EMOJI_RECIPES, ...GIFT_RECIPES };
+for (const [name, { seconds, decibels, room, loop, layers }] of Object.entries(recipes)) {
     // Each effect starts from the seed, so editing one recipe leaves the other files as they are.
     const dry = mix(layers(seededRandom(SEED)));
     const signal = (loop ? masterLoop : master)(inRoom(dry, room), seconds, decibels);

@@ -1,6 +1,7 @@
 #include "game/match/BoardSetUP.h"
 
 #include "game/match/GamePlayManager.h"
+#include "game/online/EmojiAndChatManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/ScreenAdaption.h"
@@ -83,6 +84,7 @@ void BoardSetUP::InitializePlayerOnBoard(int playerSize) {
         SetMember(Match().playPlayerOnBoard, &seat, true);
         seat.playingStatus = PlayingStatus::isPlaying;
         seat.root.Show();
+        seat.myGiftButton.SetActive(GamePlayManager::IsOnline());
         GamePlayManager::IsOnline() ? SeatOnlinePlayer(seat) : SeatOfflinePlayer(seat);
     }
     HandOutColors();
@@ -119,6 +121,7 @@ void BoardSetUP::SeatOnlinePlayer(PlayerController& seat) const {
     ImageDownloader::Load(seat.profilePicture, player.sProPic,
                           {.cached = seat.playerId == LOCAL_PLAYER_POSITION});
     seat.profileButton.OnTap([id = seat.playerId] { UiManager::instance->OpenProfile(true, id); });
+    seat.myGiftButton.OnTap([id = seat.playerId] { EmojiAndChatManager::instance->GiftPanelButtonId(id); });
 }
 
 // Every seat takes the colour of the nest it sits at.

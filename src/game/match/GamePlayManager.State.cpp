@@ -1,6 +1,7 @@
 #include "game/match/GamePlayManager.h"
 
 #include "game/match/BoardSetUP.h"
+#include "game/online/GiftManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/online/UndoDiceManager.h"
 #include "game/screens/LocalizationManager.h"
@@ -40,6 +41,7 @@ void GamePlayManager::GameReset() {
         UndoDiceManager::instance->UndoPanelOnOff(false);
     }
     objBoardParent.Child("Effects").DestroyChildren();
+    GiftManager::instance->RemoveAll();
     for (PlayerController* seat : playPlayerOnBoard) {
         TakeTokensOffBoard(*seat);
         seat->ResetPlayerData();

@@ -12,6 +12,7 @@ constexpr std::array kRingOffsetsBySeat = {
     &GlobalPositions::tokenRingPositionOne, &GlobalPositions::tokenRingPositionPlayerTwo,
     &GlobalPositions::tokenRingPositionPlayerThree, &GlobalPositions::tokenRingPositionPlayerFour};
 constexpr std::array kBadgeRewards = {kHomeReward, kCaptureReward};
+constexpr std::string_view giftDefaultSprite = "gifts/box.svg";
 
 constexpr double kCloudPopTime = 0.2;
 constexpr double kMessageTime = 2;
@@ -95,11 +96,13 @@ void PlayerController::BonusSpriteSet(bool flag, int number) const {
 }
 
 void PlayerController::ProfileSetWithWin() const {
+    myGiftButton.SetInteractable(false);
     profileButton.OnTap({});
     WinImageTrueFalse(true);
 }
 
 void PlayerController::ProfileSetWithLeft() const {
+    myGiftButton.SetInteractable(false);
     profileButton.OnTap({});
     LeftImageTrueFalse(true);
 }
@@ -114,6 +117,9 @@ void PlayerController::AutoButtonTrueFalseOrPlayerStatusChange(bool flag) {
 }
 
 void PlayerController::PlayerProfileReset() const {
+    myGiftButton.DestroyChildren();
+    myGiftButton.SetImage(giftDefaultSprite);
+    myGiftButton.SetInteractable(true);
     ImageDownloader::Load(profilePicture, "");
     LeftImageTrueFalse(false);
 }

@@ -79,6 +79,7 @@ public:
     const Node profileButton = myProfile.Child("Profile_Parent/ProfileBack_Button");
     const Node profilePicture = profileButton.Child("ProfileRawImage");
     const Node autoButton = myProfile.Child("Auto_Button");
+    const Node myGiftButton = myProfile.Child("Gift_Button");
 
 private:
     void ShowTag(bool win, bool left) const;

@@ -21,6 +21,7 @@ EmojiAndChatManager::EmojiAndChatManager() {
 
 void EmojiAndChatManager::ClosePanels() const {
     UiManager::instance->SetPopupOpen(emojiPanel, false);
+    UiManager::instance->SetPopupOpen(giftPanel, false);
     ChatManager::instance->Close();
 }
 

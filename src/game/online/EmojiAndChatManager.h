@@ -34,6 +34,15 @@ public:
 
     const Node emojiPanel = Scene::Find("Emoji_Panel");
 
+    // --- Gifts ---
+    // Opens the gift panel for that board seat.
+    void GiftPanelButtonId(int playerId);
+    void GiftPanelOnOff(bool flag);
+    // Shows nothing for an empty seat, a blocked receiver or an unknown gift.
+    static void SendingAnimation(int senderId, int reseverId, int myGiftIds);
+
+    const Node giftPanel = Scene::Find("Gift_Panel");
+
 private:
     // --- Chat ---
     // Chat is switched on, and that seat is not blocked.
@@ -50,6 +59,14 @@ private:
 
     const Node trnsEmojiButton =
         Scene::Find("SafeArea/GamePlay_Screen/Game_Play_Canvas/OnlineFunctionButtonParent/Emoji_Button");
+
+    // --- Gifts ---
+    void GiftIds(int myIds);
+    static std::string GetUserId(int serverSeat);
+
+    // Whom the gift panel is for: his board seat and his server seat.
+    int playerLocalId = -1;
+    int serverId = -1;
 };
 
 }  // namespace tavolux

@@ -28,7 +28,11 @@ void MultiPlayerManager::OnPublicChat(const Json& data) {
     }
     // The player's own emoji and gifts showed when he sent them.
     if (isOwn) return;
-    if (!isGift) EmojiAndChatManager::EmojiIdsForOtherPlayerOpen(sender, data["uEmojiId"].Int());
+    if (isGift) {
+        EmojiAndChatManager::SendingAnimation(sender, PlayingSeatOf(data["rUserId"]), data["giftId"].Int());
+    } else {
+        EmojiAndChatManager::EmojiIdsForOtherPlayerOpen(sender, data["uEmojiId"].Int());
+    }
 }
 
 }  // namespace tavolux

@@ -4,6 +4,7 @@
 
 #include "game/match/ComputerMode.h"
 #include "game/match/LocalMode.h"
+#include "game/online/EmojiAndChatManager.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/UserManager.h"
 #include "game/screens/ProgressbarManager.h"
@@ -70,6 +71,8 @@ std::vector<BackRule> BackRules() {
         {ui->leaderboardPanel, LeaveLeaderboard},
         {UserManager::instance->friendsPanel, LeaveFriends},
         {ui->matchMakingPanel, LeaveWaitingRoom},
+        {EmojiAndChatManager::instance->giftPanel,
+         [] { EmojiAndChatManager::instance->GiftPanelOnOff(false); }},
         {UserManager::instance->gameChallegeStorePanel,
          [] { UserManager::instance->StoreChallengeNotificationPanelOnOff(false); }},
         {UserManager::instance->conformationPanel, WithClick([] { UserManager::instance->CloseQuestion(); })},
@@ -101,6 +104,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         UiManager::instance->matchMakingPanel,
         UiManager::instance->gamePlaySettingPanel,
         UserManager::instance->conformationPanel,
+        EmojiAndChatManager::instance->giftPanel,
         UserManager::instance->gameChallegeStorePanel,
     };
 }
