@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { PATIENCE, until } from "./waiting.js";
+import { Deadline, until } from "./waiting.js";
 
 const SEATS = 4;
 const TRACK_LENGTH = 68;
@@ -24,14 +24,14 @@ function boardFor(room, player) {
 }
 
 // Compares a device's board with the server's. They may differ while a message is on its way; nobody moves
-// meanwhile, so a real difference stays until the patience is used up.
+// meanwhile, so a real difference stays until the deadline.
 export class BoardWatch {
     boardsAgreed = 0;
     #lastAgreed;
-    #differsSince;
+    #deadline;
 
     get isInDoubt() {
-        return this.#differsSince !== undefined;
+        return this.#deadline !== undefined;
     }
 
     look(room, player, { idle, tokens, walls }) {
@@ -41,12 +41,12 @@ export class BoardWatch {
         if (shown === expected) {
             if (shown !== this.#lastAgreed) ++this.boardsAgreed;
             this.#lastAgreed = shown;
-            this.#differsSince = undefined;
+            this.#deadline = undefined;
             return;
         }
-        this.#differsSince ??= performance.now();
+        this.#deadline ??= new Deadline();
         assert(
-            performance.now() - this.#differsSince < PATIENCE,
+            !this.#deadline.hasPassed(),
             `seat ${entryOf(room, player).nSeat} shows ${shown}, not ${expected}; last ${this.#lastAgreed}`,
         );
     }

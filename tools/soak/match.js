@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { BoardWatch, checkUndisturbed, entryOf } from "./checks.js";
 import { Faults } from "./faults.js";
-import { PATIENCE, pause } from "./waiting.js";
+import { Deadline, pause } from "./waiting.js";
 
 // Many times what the longest match needs.
 const MOST_TAPS = 10_000;
@@ -46,7 +46,7 @@ export class Match {
     taps = 0;
     faults;
     #random;
-    #progress = { mark: "", at: 0 };
+    #progress;
 
     constructor(server, players, plan) {
         this.server = server;
@@ -96,8 +96,10 @@ export class Match {
 
         const { iUserTurn, aDices, aPlayers } = this.room;
         const mark = JSON.stringify([iUserTurn, aDices, aPlayers]);
-        if (mark !== this.#progress.mark) this.#progress = { mark, at: performance.now() };
-        assert(performance.now() - this.#progress.at < 2 * PATIENCE, "the match has stalled");
+        if (mark !== this.#progress?.mark) this.#progress = { mark, deadline: new Deadline() };
+        // A board in doubt holds the match up on purpose, and has a deadline of its own.
+        if (this.seats.some((seat) => seat.view && seat.watch.isInDoubt)) return;
+        assert(!this.#progress.deadline.hasPassed(), "the match has stalled");
     }
 
     async #act() {

@@ -27,6 +27,13 @@ class Screen {
         return Boolean(this.find("MainMenu_Screen")) && !this.isCovered && this.stack.length === 0;
     }
 
+    // The panels that show, and what a message says.
+    get summary() {
+        return this.nodes
+            .filter(({ path }) => /(_Panel|_Screen|Message_Text)$/.test(path))
+            .map(({ path, text }) => text || path.split("/").at(-1));
+    }
+
     canTap(path) {
         return !this.isCovered && this.find(path)?.tappable;
     }

@@ -34,6 +34,7 @@ export class Table {
 
     async play(plan) {
         const server = this.#server;
+        this.#match = undefined;
         if (!server.url) await server.start(join(this.#folder, "server.json"), this.#options.speed);
         while (this.#players.length < plan.people) await this.#addPlayer(plan.random);
         const players = plan.random.shuffled(this.#players).slice(0, plan.people);
@@ -65,9 +66,9 @@ export class Table {
             const room = await this.#server.room(player).catch(String);
             const match = await player.match().catch(String);
             const screen = await player.screen().catch(() => undefined);
-            const panels = screen?.nodes.map(({ path }) => path).filter((path) => !path.includes("/"));
+            const shown = screen?.summary;
             lines.push(
-                `player ${player.userId}: ${JSON.stringify({ panels, match, room })}`,
+                `player ${player.userId}: ${JSON.stringify({ shown, match, room })}`,
                 ...player.driver.log,
             );
         }
