@@ -75,7 +75,10 @@ void MultiPlayerManager::OnJoinAnswer(const Json& answer) {
     }
     const bool wasElsewhere = ui.mainMenuScreen.IsShown() || ui.myGameMode == GameMode::ofline;
     AbandonRoom();
-    if (state != ConstanKeys::finished && !(state == ConstanKeys::notFound && wasElsewhere)) {
+    if (state == ConstanKeys::finished) {
+        // The prize may have been paid since the balances were read.
+        APIManager::instance->GetProfileApi();
+    } else if (state != ConstanKeys::notFound || !wasElsewhere) {
         ShowError(Localized("STR_MSG_Room_Not_Found"), "MultiPlayerManager request join not found");
     }
 }

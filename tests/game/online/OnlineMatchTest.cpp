@@ -168,6 +168,14 @@ TEST_F(OnlineMatch, TheResultShowsPrizesBeyond32BitsAndTheLastMove) {
     EXPECT_FALSE(PreferenceStore::HasKey("i_roomid"));
 }
 
+TEST_F(OnlineMatch, APrizeWonJustBeforeTheRejoinReachesTheMenu) {
+    server.Post("/test/profile", {{"nToken", 777}});
+    Enter(Room({{0, {4, N, N, N}}, {2, {N, N, N, N}}}, {{"eState", "finished"}}));
+    Settle();
+    EXPECT_EQ(Text("TMP_MainMenu_Coin_Count"), "777");
+    EXPECT_FALSE(Shown("Message_Panel"));
+}
+
 TEST_F(OnlineMatch, ItCanBeLeftWhileTheServerIsGone) {
     Enter(Room({{0, {4, N, N, N}}, {2, {N, N, N, N}}}));
     server.Kill();
