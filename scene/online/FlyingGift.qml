@@ -9,6 +9,6 @@ Item {
     width: 64
     height: width
 
-    Sprite { objectName: "Shadow"; width: parent.width; art: "shadow.svg" }
+    Sprite { objectName: "Shadow"; width: parent.width; opacity: Theme.dimmedOpacity; art: "shadow.svg" }
     GiftArt { id: picture; objectName: "Picture"; width: parent.width }
 }

@@ -10,13 +10,13 @@ Item {
     property real progress
     // By gift id. A gift with `after` turns into that picture when its spray begins.
     readonly property var acts: [
-        { size: 190, motion: sway, spray: drift(["gifts/petal.svg"], 0.25, 1.1), shines: true },
+        { size: 190, motion: sway, spray: drift(["gifts/petal.svg"], 0, 0.7), shines: true },
         { size: 250, motion: hop, spray: burst(confetti, 0.4) },
-        { size: 240, motion: sip, spray: drift(["gifts/puff.svg"], -0.7, -0.2) },
+        { size: 240, motion: sip, spray: drift(["gifts/puff.svg"], 0.9, 0) },
         { size: 260, motion: raise, spray: burst(["gifts/star.svg", "sparkle.svg"], 0.3), shines: true },
         { size: 210, motion: splat, spray: burst(["gifts/drop.svg"], 0.3), after: "gifts/splat.svg" },
         { size: 240, motion: inflate, spray: burst(confetti, 0.6), after: "results/burst-blue.svg" },
-        { size: 250, motion: cuddle, spray: drift(["gifts/heart.svg"], -0.9, 0) },
+        { size: 250, motion: cuddle, spray: drift(["gifts/heart.svg"], 0.8, 0.1) },
         { size: 240, motion: loop, spray: trail(["gifts/puff.svg", "gifts/puff.svg", "gifts/star.svg"]) }
     ]
     readonly property var confetti: ["gifts/streamer-pink.svg", "gifts/star.svg", "gifts/streamer-blue.svg", "gifts/streamer-green.svg"]
@@ -53,19 +53,19 @@ Item {
         const angle = 2 * Math.PI * glide(t, 0.25, 0.9)
         const nose = inward.y * 90 + 45 - inward.y * angle * 180 / Math.PI
         return { x: 0.85 * (1 - Math.cos(angle)) + 0.02 * wave(t, 30) * arch(t, 0.05, 0.3), y: inward.y * 0.7 * Math.sin(angle),
-                 turn: nose * glide(t, 0, 0.12), lean: 0.15 }
+                 turn: nose * glide(t, 0, 0.12) }
     }
 
-    // Sprays: pieces leave the gift between `from` and `to`, fly `reach` outwards and `rise` down, and sink by `fall`.
-    function burst(arts, at) { return { arts, count: 22, from: at, to: at + 0.04, life: 0.36, reach: 1.05, rise: -0.1, fall: 0.4 } }
-    function drift(arts, rise, fall) { return { arts, count: 13, from: 0.1, to: 0.6, life: 0.4, reach: 0.6, rise, fall: fall / 2 } }
+    // Sprays: pieces leave the gift between `from` and `to`, fly `reach` outwards and `rise` up, and sink by `fall`.
+    function burst(arts, at) { return { arts, count: 22, from: at, to: at + 0.04, life: 0.36, reach: 1.05, rise: 0.1, fall: 0.4 } }
+    function drift(arts, rise, fall) { return { arts, count: 13, from: 0.1, to: 0.6, life: 0.4, reach: 0.7, rise, fall, behind: true } }
     function trail(arts) { return { arts, count: 32, from: 0.12, to: 0.8, life: 0.2, reach: 0.14, rise: 0, fall: 0, behind: true } }
 
     function poseAt(t) {
         const moved = Object.assign({ x: 0, y: 0, turn: 0, scale: 1, stretch: 1, opacity: 1, lean: 0.3 }, act.motion(t))
         const entered = glide(t, 0, 0.1)
         moved.x = inward.x * act.size * (moved.x + moved.lean * entered)
-        moved.y *= act.size
+        moved.y = act.size * (moved.y + inward.y * moved.lean * entered)
         moved.scale *= (0.55 + 0.45 * entered) * (1 - glide(t, 0.9, 1))
         return moved
     }
@@ -101,7 +101,7 @@ Item {
             readonly property real distance: spray.reach * (0.6 + 0.1 * (index * 3 % 5)) * (1 - Math.pow(1 - age, 3))
 
             x: origin.x + stage.act.size * Math.cos(angle) * distance - width / 2
-            y: origin.y + stage.act.size * (Math.sin(angle) * distance + spray.rise * age + spray.fall * age * age) - height / 2
+            y: origin.y + stage.act.size * (Math.sin(angle) * distance - spray.rise * age + spray.fall * age * age) - height / 2
             z: spray.behind ? -1 : 0
             width: stage.act.size * (0.16 + 0.04 * (index % 3))
             visible: age > 0 && age < 1
