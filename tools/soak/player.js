@@ -50,7 +50,8 @@ export class Player {
         mkdirSync(folder, { recursive: true });
         const preferences = { Language: "English", undoPanel_: wantsUndo ? "on" : "off" };
         writeFileSync(join(folder, "preferences.json"), JSON.stringify(preferences));
-        const options = ["--profile", folder, "--server", server.url, "--speed", speed, "--seed", seed];
+        const options = ["--profile", folder, "--server", server.url, "--seed", seed];
+        if (speed) options.push("--speed", speed);
         this.#launch = () => new Driver(program, options);
     }
 
