@@ -80,11 +80,11 @@ test("two players chat, become buddies and challenge each other", async (context
     await ben.sees(RIVAL, ana.name);
 
     await ana.says(ARABIC);
-    await ben.sees(RIVAL, ARABIC);
+    await ben.sees("Player_2/Cloud", ARABIC);
     await ana.tap("Emoji_Button");
     const preset = await ana.sees("Message_0_Clone/");
     await ana.tap("Message_0_Clone");
-    await ben.sees(RIVAL, preset.text);
+    await ben.sees("Player_2/Cloud", preset.text);
     await ana.tap("Emoji_Button", "Emoji_3");
     await ben.sees("Emoji_Image");
     await ana.tap(`${RIVAL}/Gift_Button`, "Gift_Panel/BG/Gifts/Gift_2");
@@ -99,7 +99,6 @@ test("two players chat, become buddies and challenge each other", async (context
     await ana.tap("GameBuddyRequest_Panel/BG/Accept_Button");
     await ben.sees("GameBuddyCongratulation_Panel");
     await ben.tap("Okay_Button");
-    if ((await ana.screen()).find("Okay_Button")) await ana.tap("Okay_Button");
     await ben.leaves();
     await ana.returnToMenu();
 
