@@ -87,7 +87,7 @@ test("two players chat, become buddies and challenge each other", async (context
     await ben.sees("Player_2/Cloud", preset.text);
     await ana.tap("Emoji_Button", "Emoji_3");
     await ben.sees("Emoji_Image");
-    await ana.tap(`${RIVAL}/Gift_Button`, "Gift_Panel/BG/Gifts/Gift_2");
+    await ana.tap(`${RIVAL}/Gift_Button`, "Gift_2");
     await ben.sees("Player_0/Profile/Gift_Button/");
 
     await ben.tap(`${RIVAL}/Profile_Parent/ProfileBack_Button`, "Block_Button", "Profile_Panel/BG/Close_Button");
