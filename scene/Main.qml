@@ -48,6 +48,13 @@ Item {
     LazyPanel { objectName: "GamePlaySetting_Panel"; source: "match/MatchMenu.qml" }
     LazyPanel { objectName: "RemovePlayer_Panel"; source: "match/RemovePlayerPanel.qml" }
     LazyPanel { objectName: "Challenges_Panel"; source: "online/ChallengesPanel.qml" }
+    // Above the popups that send the player to the store.
+    Item {
+        id: shopScreens
+
+        anchors.fill: safeArea
+
+    }
     LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }
     LazyPanel { objectName: "ConformGuestLogin_Panel"; source: "account/ConfirmGuestPanel.qml" }
     LazyPanel { objectName: "AskForConfirmation_Panel"; source: "screens/LeavePanel.qml" }

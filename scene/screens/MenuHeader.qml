@@ -39,6 +39,7 @@ Item {
                     y: 35
                     width: (parent.width - Theme.gap) / 2
                     icon: "items/coin.svg"
+                    iconName: "Coin_Image"
                     countName: "TMP_MainMenu_Coin_Count"
                     buttonName: "Coin_Button"
                 }
@@ -47,6 +48,7 @@ Item {
                     anchors { right: parent.right; top: coins.top }
                     width: coins.width
                     icon: "items/diamond.svg"
+                    iconName: "Diamond_Image"
                     countName: "TMP_MainMenu_Diamond_Count"
                     buttonName: "Diamond_Button"
                 }

@@ -7,6 +7,7 @@ ButtonClickAnimation {
 
     property alias icon: currency.art
     property string baseName: "Img_Base"
+    property string iconName
     property string countName
     property string buttonName
 
@@ -35,12 +36,13 @@ ButtonClickAnimation {
             tone: Theme.green
             icon: "icons/plus.svg"
         }
-    }
-    Sprite {
-        id: currency
+        Sprite {
+            id: currency
 
-        anchors.verticalCenter: parent.verticalCenter
-        x: -Theme.rim
-        width: pill.height + Theme.lip
+            objectName: pill.iconName
+            anchors.verticalCenter: parent.verticalCenter
+            x: -Theme.rim - Theme.gap
+            width: pill.height + Theme.lip
+        }
     }
 }

@@ -8,22 +8,23 @@ namespace {
 
 constexpr float kHeaderUnitsPerLostPixel = 31.0F / 53;
 
-std::vector<Node> HeaderBars() {
-    return {UiManager::instance->headerPanel.Child("BG"),
-            UiManager::instance->matchMakingPanel.Child("BG/Title/BG")};
-}
-
 }  // namespace
+
+void SafeScreenArea::StretchHeader(const Node& bar) {
+    const float growth =
+        (Device::instance->screenSize.y - Device::instance->safeArea.size.y) * kHeaderUnitsPerLostPixel;
+    if (growth == 0) return;
+    bar.SetSize(bar.Size() + Vec2{0, growth});
+    bar.Translate({0, growth});
+}
 
 void SafeScreenArea::NotchFind() const {
     const Vec2 screen = Device::instance->screenSize;
     const ScreenRect safeArea = Device::instance->safeArea;
 
-    if (const float growth = (screen.y - safeArea.size.y) * kHeaderUnitsPerLostPixel; growth != 0) {
-        for (const Node& bar : HeaderBars()) {
-            bar.SetSize(bar.Size() + Vec2{0, growth});
-            bar.Translate({0, growth});
-        }
+    if (safeArea.size.y != screen.y) {
+        StretchHeader(UiManager::instance->headerPanel.Child("BG"));
+        StretchHeader(UiManager::instance->matchMakingPanel.Child("BG/Title/BG"));
     }
 
     const float unitsPerPixel = Scene::instance->Root().Size().x / screen.x;

@@ -9,6 +9,9 @@ class SafeScreenArea {
 public:
     SafeScreenArea() { NotchFind(); }
 
+    // For a bar that is built later.
+    static void StretchHeader(const Node& bar);
+
 private:
     void NotchFind() const;
 

@@ -1,7 +1,10 @@
 #include "game/screens/UiManager.h"
 
 #include "engine/Log.h"
+#include "game/Lists.h"
 #include "game/account/APIManager.h"
+#include "game/screens/SafeScreenArea.h"
+#include "game/screens/StackManager.h"
 #include "platform/ImageDownloader.h"
 
 namespace tavolux {
@@ -37,6 +40,22 @@ void UiManager::UpdateHeaderCoinAndDiamoind() const {
     ShowBalances(headerPanel.Child(kMenuCoins), headerPanel.Child(kMenuDiamonds));
     ShowBalances(gamePlayHeaderPanel.Child("Coin_Parent/TMP_GamePlay_Upper_Coin"),
                  gamePlayHeaderPanel.Child("Diamond_Parent/TMP_GamePlay_Upper_Diamond"));
+    for (const Node& header : shopHeaders) {
+        ShowBalances(header.Child("OBJ_SafeParent/Parent/CoinParent/Img_Base/TXT_Coin"),
+                     header.Child("OBJ_SafeParent/Parent/DiamondParent/Img_Base/TXT_Diamond"));
+    }
+}
+
+void UiManager::OpenShopScreen(const Node& panel, bool open) {
+    panel.SetActive(open);
+    if (!open) return StackManager::instance->Pop(panel);
+
+    StackManager::instance->Push(panel);
+    if (const Node header = panel.Child("BG/IMG_Header"); !Contains(shopHeaders, header)) {
+        shopHeaders.push_back(header);
+        SafeScreenArea::StretchHeader(header);
+        UpdateHeaderCoinAndDiamoind();
+    }
 }
 
 void UiManager::ResetUserHeaderData() const {

@@ -158,6 +158,8 @@ public:
     void SetHeaderData();
     void UpdateHeaderCoinAndDiamoind() const;
     void ResetUserHeaderData() const;
+    // For the store, the inventory and the lucky dice: no pop-in, and a header that follows the balances.
+    void OpenShopScreen(const Node& panel, bool open);
 
     const Node headerPanel = mainMenuScreen.Child("Header_Panel");
     const Node gamePlayHeaderPanel = gamePlayScreen.Child("Game_Play_Canvas/UpperPanel");
@@ -310,6 +312,8 @@ private:
 
     Task storeCoustionTostCoroutine;
     Task centerTextCleaning;
+    // Of the shop screens that have been built so far.
+    std::vector<Node> shopHeaders;
     bool isUpdateForced = false;
     RowList globalRows;
     RowList friendRows;
