@@ -2,6 +2,7 @@ import { randomBytes, randomInt } from "node:crypto";
 import { AVATARS } from "./avatars.js";
 import { BOTS } from "./bots.js";
 import { digest, newToken } from "./secrets.js";
+import { PLAIN_DICE, wearing } from "./skins/catalogue.js";
 
 const STARTING_COINS = 5000;
 const STARTING_DIAMONDS = 100;
@@ -22,6 +23,7 @@ function newProfile() {
         sProPic: AVATARS[randomInt(AVATARS.length)],
         sReferCode: id.slice(-REFER_CODE_LENGTH).toUpperCase(),
         oSocial: { sType: GUEST },
+        oInverntory: wearing(PLAIN_DICE),
         nToken: STARTING_COINS,
         nDiamond: STARTING_DIAMONDS,
         n2pGamesWon: 0,

@@ -15,6 +15,7 @@ import { roomRequests } from "./rooms/requests.js";
 import { Rooms } from "./rooms/rooms.js";
 import { accountRoutes, signInRoutes } from "./routes/auth.js";
 import { gameRoutes } from "./routes/game.js";
+import { inventoryRoutes, skinPictureRoutes } from "./routes/inventory.js";
 import { menuRoutes } from "./routes/menu.js";
 import { profileRoutes } from "./routes/profile.js";
 import { vendorRoutes } from "./routes/vendor.js";
@@ -23,7 +24,14 @@ import { Store } from "./store.js";
 import { testControls } from "./testControls.js";
 
 const STATIC_FOLDER = fileURLToPath(new URL("static", import.meta.url));
-const PLAYER_ROUTES = [accountRoutes, profileRoutes, menuRoutes, gameRoutes, inviteRoutes];
+const PLAYER_ROUTES = [
+    accountRoutes,
+    profileRoutes,
+    menuRoutes,
+    gameRoutes,
+    inventoryRoutes,
+    inviteRoutes,
+];
 
 function createApp(services, test) {
     const app = express();
@@ -32,6 +40,7 @@ function createApp(services, test) {
     app.use(express.urlencoded({ extended: false }));
     if (test) app.use(testControls(services));
     app.use("/static", express.static(STATIC_FOLDER));
+    app.use(skinPictureRoutes());
     app.use("/vendor", vendorRoutes(services));
     app.use("/api", signInRoutes(services), requireLogin(services.accounts));
     for (const routes of PLAYER_ROUTES) app.use("/api", routes(services));

@@ -92,6 +92,14 @@ const TEXTS = {
         "حدث خطأ ما. حاول مرة أخرى.",
     ],
     signInAgain: ["Please sign in again.", "Vuelve a iniciar sesión.", "يرجى تسجيل الدخول من جديد."],
+    skinLocked: [
+        "You have not unlocked these dice yet.",
+        "Aún no has desbloqueado estos dados.",
+        "لم تفتح هذا النرد بعد.",
+    ],
+    skinOwned: ["These dice are already yours.", "Estos dados ya son tuyos.", "هذا النرد ملكك بالفعل."],
+    // Shown after the skin's title.
+    skinUnlocked: ["is now in your collection!", "ya está en tu colección.", "أصبح الآن ضمن مجموعتك!"],
     tooFewCoins: [
         "You don't have enough coins for this room.",
         "No tienes monedas suficientes para esta sala.",
@@ -115,7 +123,9 @@ const TEXTS = {
 };
 
 // English, unless the language is one of the others.
-export const translate = (key, language) => TEXTS[key][Math.max(LANGUAGES.indexOf(language), 0)];
+export const inLanguage = (texts, language) => texts[Math.max(LANGUAGES.indexOf(language), 0)];
+
+export const translate = (key, language) => inLanguage(TEXTS[key], language);
 
 // For a socket, which has no language of its own.
 export const textForAccount = (account, key) => translate(key, account.preferences.sLanguage);

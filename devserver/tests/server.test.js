@@ -62,6 +62,76 @@ test("a device keeps its guest across restarts, and the file holds neither crede
     assert.doesNotMatch(readFileSync(server.dataFile, "utf8"), new RegExp(`${token}|first-device`));
 });
 
+async function shopper(context) {
+    const server = await start(context);
+    const { token } = await server.guest("device");
+    const get = async (path, language) => (await server.call("GET", path, { token, language })).data;
+    return {
+        server,
+        profile: () => get("/api/profile"),
+        dices: async (language) => (await get("/api/inventory", language)).dices,
+        act: (action, iInventoryId) =>
+            server.call("POST", `/api/inventory/${action}`, { token, form: { iInventoryId } }),
+    };
+}
+
+test("a skin is paid for once, in its own currency, and stays in use across a restart", async (context) => {
+    const { server, profile, act } = await shopper(context);
+    const refused = [
+        ["equip", "royal"],
+        ["equip", "galaxy"],
+        ["equip", "frost"],
+        ["use", "lagoon"],
+        ["adswatch", "lagoon"],
+    ];
+    for (const [action, id] of refused) assert.equal((await act(action, id)).status, 400, `${action} ${id}`);
+    assert.equal((await act("equip", "__proto__")).status, 404);
+
+    const { userInv } = (await act("equip", "lagoon")).data;
+    assert.deepEqual(userInv, { iInventoryId: "lagoon", bEquipped: true, nAmountCollected: 1000 });
+    assert.equal((await act("equip", "lagoon")).status, 400);
+    await act("equip", "ruby");
+    assert.equal((await act("use", "ruby")).data.oInverntory.iDiceInventoryId, "ruby");
+    await server.restart();
+
+    const { nToken, nDiamond, oInverntory } = await profile();
+    assert.deepEqual([nToken, nDiamond, oInverntory.iDiceInventoryId], [4000, 60, "ruby"]);
+    assert.equal((await act("use", "1_DICE")).status, 200);
+});
+
+test("videos and levels let a skin be claimed for nothing", async (context) => {
+    const { server, profile, dices, act } = await shopper(context);
+    await act("adswatch", "candy");
+    assert.equal((await act("equip", "candy")).status, 400);
+    await act("adswatch", "candy");
+    const { data } = await act("adswatch", "candy");
+    assert.deepEqual([data.iInventoryId, data.nAmountCollected, data.userInv.bEquipped], ["candy", 2, false]);
+
+    const locked = async () => (await dices()).filter(({ bLocked }) => bLocked).map(({ _id }) => _id);
+    assert.deepEqual(await locked(), ["frost", "ember"]);
+    const saved = JSON.parse(readFileSync(server.dataFile, "utf8"));
+    Object.assign(saved.accounts[0].profile, { n2pPlayedGames: 2, n4pPlayedGames: 1 });
+    writeFileSync(server.dataFile, JSON.stringify(saved));
+    await server.restart();
+    assert.deepEqual(await locked(), ["ember"]);
+
+    for (const id of ["candy", "frost"]) assert.ok((await act("equip", id)).data.userInv.bEquipped);
+    const { nToken, nDiamond } = await profile();
+    assert.deepEqual([nToken, nDiamond], [5000, 100]);
+});
+
+test("every skin has translated texts and two pictures that need no login", async (context) => {
+    const { dices } = await shopper(context);
+    for (const { sTitle, sMessage, s2dImageUrl, s3dImageUrl } of await dices("Arabic")) {
+        for (const text of [sTitle, sMessage]) assert.match(text, /\p{Script=Arabic}/u);
+        for (const url of [s2dImageUrl, s3dImageUrl]) {
+            const picture = await (await fetch(url)).text();
+            assert.match(picture, /^<svg/);
+            assert.doesNotMatch(picture, /undefined|NaN/);
+        }
+    }
+});
+
 test("a damaged data file stops the server and is left alone", async (context) => {
     const server = await start(context);
     writeFileSync(server.dataFile, '{"accounts": [');
