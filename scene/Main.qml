@@ -34,6 +34,9 @@ Item {
     LazyPanel { objectName: "PublicRoom_Panel"; source: "online/PublicRoomPanel.qml" }
     LazyPanel { objectName: "PrivateRoom_Panel"; source: "online/PrivateRoomPanel.qml" }
     LazyPanel { objectName: "JoinRoom_Panel"; source: "online/JoinRoomPanel.qml" }
+    LazyPanel { objectName: "PNL_WatchAdsAndGetReward"; source: "rewards/WatchAdsPanel.qml" }
+    LazyPanel { objectName: "ReferAndEarn_Panel"; source: "rewards/ReferPanel.qml" }
+    LazyPanel { objectName: "ReferCodeEnter_Panel"; source: "rewards/ReferCodePanel.qml" }
     LazyPanel { objectName: "Friends_Panel"; source: "online/FriendsPanel.qml" }
     LazyPanel { objectName: "Leaderboard_Panel"; source: "ranks/LeaderboardPanel.qml" }
     LazyPanel { objectName: "PNL_LeaderboardInfo"; source: "ranks/LeaderboardInfoPanel.qml" }
@@ -69,6 +72,7 @@ Item {
     LazyPanel { objectName: "Confetti_Panel"; source: "screens/Confetti.qml" }
     LazyPanel { objectName: "Setting_Panel"; source: "screens/SettingPanel.qml" }
     LazyPanel { objectName: "Language_Panel"; source: "screens/LanguagePanel.qml" }
+    LazyPanel { objectName: "PNL_RewardCollection"; source: "rewards/RewardPanel.qml" }
     LazyPanel { objectName: "Confirmation_Panel"; source: "online/ConfirmationPanel.qml" }
     NotificationPanel { objectName: "Notification_Panel"; anchors.fill: parent; safeTop: safeArea.y }
     LazyPanel { objectName: "LoginChange_Panel"; source: "account/LoginChangePanel.qml" }

@@ -18,6 +18,7 @@
 #include "game/online/UndoDiceManager.h"
 #include "game/online/UserManager.h"
 #include "game/rewards/AdManager.h"
+#include "game/rewards/RewardCoinAnimationManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/LocalizationUIController.h"
 #include "game/screens/ProgressbarManager.h"
@@ -55,6 +56,7 @@ struct App::Managers {
     APIManager api;
     LoginManager login;
     FirebaseManager firebase;
+    RewardCoinAnimationManager rewardCoins;
     UserManager users;
     AdManager ads;
     SplashScreenManager splash;

@@ -49,6 +49,7 @@ void APIManager::AuthenticationFaildAndUserLogout() {
     ui.UpdateHeaderCoinAndDiamoind();
     ui.OpenLoginChange(false);
     ui.DestroyProfilePic();
+    ui.ResetWatchAdsPanel();
     if (SettingManager::instance->settingPanel.IsShown()) SettingManager::instance->SettingPanelOnOff(false);
     UserManager::instance->ResetUserOnlineAndChallengeData();
     MatchMakingManager::instance->ResetAllProfiles();

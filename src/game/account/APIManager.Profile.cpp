@@ -1,5 +1,7 @@
 #include "game/account/APIManager.h"
 
+#include <algorithm>
+
 #include "game/online/EmojiAndChatManager.h"
 #include "game/screens/LocalizationUIController.h"
 #include "game/screens/ProgressbarManager.h"
@@ -51,6 +53,12 @@ void APIManager::OnSettings(const Reply& reply) {
     if (settingData.oSetting && !settingData.oSetting->aMessage.empty()) {
         EmojiAndChatManager::instance->DestroyMsgBox();
         EmojiAndChatManager::instance->DrowEmojiMessageBox();
+    }
+    if (settingData.oSetting && !settingData.oSetting->rewardVideoAds.empty()) {
+        // The server lists the last reward first.
+        std::ranges::reverse(settingData.oSetting->rewardVideoAds);
+        UiManager::instance->SetSpriteInReward(*settingData.oSetting);
+        UiManager::instance->WatchAdFillAnimationStart(false, false, "", "");
     }
     UpdatePreferencesApi();
 }

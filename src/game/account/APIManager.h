@@ -46,6 +46,10 @@ public:
     SettingData settingData;
     Preferences preferencesObj;
 
+    // --- Ad rewards ---
+    // For a video watched from the watch-ads panel. Leaves the overlay up until the reward panel opens.
+    void WatchAdsAndGetRewardApi();
+
     // --- Rooms ---
     void PublicRoomShowApi();
     void PrivateRoomShowApi(bool isOpenPanel);

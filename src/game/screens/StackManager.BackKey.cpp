@@ -80,6 +80,7 @@ std::vector<BackRule> BackRules() {
         {ui->removePlayerForLocalGamePlayConformationPanel, [ui] { ui->OpenRemovePlayerPanel(false, -1); }},
         {ui->playWithFriendsRoomSelectionPanel, [ui] { ui->PlayWithFirend(false); }},
         {ui->selectPlayerSizePanel, [ui] { ui->SelectPlayerSizePanelOnOff(false); }},
+        {ui->pnlWatchAdsAndGetReward, [ui] { ui->WatchAdsAndGetRewardPanelOnOff(false); }},
         // Merely hiding these would leave the play selection offline.
         {ComputerMode::instince->compureSelection, [] { ComputerMode::instince->Back(); }},
         {LocalMode::instince->localSelection, [] { LocalMode::instince->Back(); }},
@@ -91,6 +92,7 @@ std::vector<Node> PanelsBarringGenericClose() {
     return {
         UiManager::instance->messagePanel,
         UiManager::instance->winnerPanel,
+        UiManager::instance->pnlRewardCollection,
         SettingManager::instance->settingPanel,
         SettingManager::instance->languageSelectionPanel,
         UiManager::instance->updatePanel,

@@ -2,12 +2,11 @@
 
 #include <array>
 #include <chrono>
-#include <iomanip>
-#include <sstream>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "game/screens/Choices.h"
+#include "game/screens/TimeLeft.h"
 #include "platform/Device.h"
 
 namespace tavolux {
@@ -24,24 +23,6 @@ constexpr int kOverviewTab = 0;
 constexpr std::array<std::string_view, 3> kInfoTabs = {"BG/BTN_Overview", "BG/BTN_Info", "BG/BTN_Result"};
 constexpr std::array<std::string_view, 3> kInfoPages = {"BG/Overview_Parent", "BG/Info_Parent",
                                                         "BG/Result_Parent"};
-
-// Takes the whole units out of `time` and writes them as "07m" or "-07m".
-template <class Unit>
-std::string TakeWhole(std::chrono::seconds& time, char letter) {
-    const auto units = std::chrono::duration_cast<Unit>(time);
-    time -= units;
-    std::ostringstream text;
-    text << (units.count() < 0 ? "-" : "") << std::setfill('0') << std::setw(2) << std::abs(units.count())
-         << letter;
-    return text.str();
-}
-
-std::string CountdownText(std::chrono::seconds time) {
-    std::string text = TakeWhole<std::chrono::days>(time, 'd');
-    text += ':' + TakeWhole<std::chrono::hours>(time, 'h');
-    text += ':' + TakeWhole<std::chrono::minutes>(time, 'm');
-    return text + ':' + TakeWhole<std::chrono::seconds>(time, 's');
-}
 
 void OnClose(const Node& popup, const Node::Handler& close) {
     OnTap(popup, {"BTN_Back", "BG/BTN_Close"}, close);
@@ -73,7 +54,7 @@ void UiManager::DailyLeagueLeaderboardTimerSet() const {
     const auto remaining = std::chrono::duration_cast<std::chrono::seconds>(endLeaderboardEventTime - now);
     pnlLeaderboardWithLeague.Child(kBanner)
         .Child("TMP_Leaderboard_New_LeagueLeaderboard_Timer")
-        .SetText(CountdownText(remaining));
+        .SetText(DaysLeftText(remaining));
     if (remaining.count() <= 0) Log("League Ends In Timer Is Over");
 }
 

@@ -22,6 +22,8 @@ UiManager::UiManager() {
     BindMatchMenus();
     headerPanel.Child("BG/OBJ_HeaderParent/ProfileParent").OnTap([this] { OpenPlayerProfile(); });
     mainMenuScreen.Child("Rules_Button").OnTap([this] { RulesPanelOnOff(true); });
+    mainMenuScreen.Child("WatchAds_Button").OnTap([this] { WatchAdsAndGetRewardPanelOnOff(true); });
+    mainMenuScreen.Child("Refer_Button").OnTap([this] { ReferAndEarnPanelOpen(true); });
     mainMenuScreen.Child("Leaderboard_Button").OnTap([this] { GetLeaderBoardDataFormApi(); });
     gamePlayHeaderPanel.Child("InfoButton").OnTap([this] { RoomInfoPanelOnOff(true); });
 }

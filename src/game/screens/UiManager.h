@@ -164,6 +164,39 @@ public:
     const Node headerPanel = mainMenuScreen.Child("Header_Panel");
     const Node gamePlayHeaderPanel = gamePlayScreen.Child("Game_Play_Canvas/UpperPanel");
 
+    // --- Reward panel ---
+    // `sDisplayValue` is the amount in digits; `sRewardType` is `ConstanKeys::coin` or
+    // `ConstanKeys::diamond`.
+    void RewardPanelOnOff(bool bFlag, std::string_view sTitle, std::string_view sMsg,
+                          std::string_view sDisplayValue, std::string_view sRewardType);
+    // Flies the reward to the header that shows, then closes the panel. The balance has it already.
+    void RewardCollection(std::string_view sRewardType);
+    void RewardPanelOff();
+
+    const Node pnlRewardCollection = Scene::Find("PNL_RewardCollection");
+
+    // --- Watch ads ---
+    void WatchAdsAndGetRewardPanelOnOff(bool flag);
+    // Shows the watch button or, with no video left, the countdown to the next period.
+    void CheckRewardCounterAndButtonOrResetBar();
+    void SetSpriteInReward(const SettingData::oSettings& oSettings) const;
+    void ResetWatchAdsPanel() const;
+    // Brings the bar up to the videos watched so far.
+    void WatchAdFillAnimationStart(bool isRewardPanelOn, bool isWithAnimation, std::string rewardValue,
+                                   std::string type);
+    void RewardIndicatorArrowSet() const;
+
+    const Node pnlWatchAdsAndGetReward = Scene::Find("PNL_WatchAdsAndGetReward");
+
+    // --- Refer and earn ---
+    void ReferAndEarnPanelOpen(bool flag);
+    static void ReferCodeShare(std::string_view code);
+    void ReferCodeEnterPanelOpen(bool flag);
+    void ReferSubmitCode(std::string_view refCode);
+
+    const Node referAndEarnPanel = Scene::Find("ReferAndEarn_Panel");
+    const Node referCodeEnterPanel = Scene::Find("ReferCodeEnter_Panel");
+
     // --- Profile ---
     void OpenPlayerProfile();
     void OpenProfile(bool flag, int _playerId);
@@ -287,6 +320,12 @@ private:
     void OpenUpdatePanel(std::string_view title, std::string_view note, bool forced);
     void ClickAndLeave(std::function<void()> leave);
     void OpenWinnerPanel();
+    Routine FillBarWatchAdsPanel(bool isRewardPanelOn, bool isWithAnimation, std::string rewardValue,
+                                 std::string type);
+    void StepRewardArrow();
+    // Ticks for as long as the countdown shows.
+    Routine WatchAdsRewardPanelTimer();
+    void StartNewWatchAdsPeriod();
     // The card of a player in the room, or with null the user's own.
     void SetDataOnProfilePanel(const GameRoom::PlayerData* roomPlayer);
     // The card's block and buddy buttons, which it has only for someone at another seat.
@@ -312,6 +351,8 @@ private:
 
     Task storeCoustionTostCoroutine;
     Task centerTextCleaning;
+    Task rewardClaim;
+    Task watchAdsCountdown;
     // Of the shop screens that have been built so far.
     std::vector<Node> shopHeaders;
     bool isUpdateForced = false;
