@@ -1,5 +1,6 @@
 // What every route shares: the reply's envelope, the login check and the reading of form fields.
 
+import { isBonusDue } from "./bonus.js";
 import { translate } from "./texts.js";
 
 export const Status = {
@@ -36,7 +37,8 @@ export function reply(response, members = {}, status = Status.ok, textKey = "don
 }
 
 export function replyWithProfile(response, account) {
-    reply(response, { data: withPictureUrl(response.req, account.profile) });
+    const profile = { ...account.profile, bDailyBonus: isBonusDue(account) };
+    reply(response, { data: withPictureUrl(response.req, profile) });
 }
 
 // --- Form fields ---

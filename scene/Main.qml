@@ -43,6 +43,7 @@ Item {
     LazyPanel { objectName: "PNL_LeaderboardWithLeague"; source: "ranks/LeaguePanel.qml" }
     LazyPanel { objectName: "PNL_LastWeekResult"; source: "ranks/LastWeekResultPanel.qml" }
     LazyPanel { objectName: "PNL_LeagueInfo"; source: "ranks/LeagueInfoPanel.qml" }
+    LazyPanel { objectName: "BonusAndReward_Panel"; source: "rewards/BonusPanel.qml" }
     LazyPanel { objectName: "BoostDice_Panel"; source: "match/BoosterPanel.qml" }
     LazyPanel { objectName: "Undo_Panel"; source: "online/UndoPanel.qml" }
     LazyPanel { objectName: "Chat_Panel"; source: "online/ChatPanel.qml" }
@@ -57,6 +58,7 @@ Item {
 
         anchors.fill: safeArea
 
+        LazyPanel { objectName: "LuckyDice_Panel"; source: "rewards/LuckyDicePanel.qml" }
     }
     LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }
     LazyPanel { objectName: "ConformGuestLogin_Panel"; source: "account/ConfirmGuestPanel.qml" }

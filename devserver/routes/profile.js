@@ -1,5 +1,6 @@
 import { Router } from "express";
 import { AVATARS } from "../avatars.js";
+import { DAILY_BONUS, payBonusIfDue } from "../bonus.js";
 import {
     Refusal,
     Status,
@@ -35,9 +36,15 @@ export function profileRoutes({ accounts }) {
         reply(response);
     });
 
+    // A repeat pays nothing but still tells the total: the first reply may have been lost.
+    routes.get("/profile/daily-bonus", ({ account }, response) => {
+        payBonusIfDue(accounts, account);
+        reply(response, { data: { nToken: account.profile.nToken } });
+    });
+
     routes.get("/settings", (request, response) => {
         const aAvatar = AVATARS.map((path) => originOf(request) + path);
-        reply(response, { oSetting: { aAvatar, aMessage: textFor(request, "quickChat") } });
+        reply(response, { oSetting: { aAvatar, nDailyBonus: DAILY_BONUS, aMessage: textFor(request, "quickChat") } });
     });
 
     routes.get("/preferences", ({ account }, response) => reply(response, { data: account.preferences }));

@@ -7,10 +7,21 @@ ButtonClickAnimation {
 
     property alias art: picture.art
     property string caption
+    // Something is waiting: the picture shakes now and then.
+    property bool beckoning
 
     width: 76
     height: 74
 
+    SequentialAnimation {
+        running: button.beckoning && button.visible
+        loops: Animation.Infinite
+        onStopped: picture.rotation = 0
+
+        PauseAnimation { duration: 8 * Theme.bob }
+        NumberAnimation { target: picture; property: "rotation"; to: -12; duration: Theme.quick }
+        NumberAnimation { target: picture; property: "rotation"; to: 0; duration: 2 * Theme.bob; easing.type: Easing.OutElastic }
+    }
     Slab {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 62

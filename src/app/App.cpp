@@ -1,7 +1,9 @@
 #include "app/App.h"
 
+#include "engine/Text.h"
 #include "game/account/APIManager.h"
 #include "game/account/FirebaseManager.h"
+#include "game/account/LocalNotificationController.h"
 #include "game/account/LoginManager.h"
 #include "game/account/PluginWrapper.h"
 #include "game/match/BoardSetUP.h"
@@ -18,6 +20,7 @@
 #include "game/online/UndoDiceManager.h"
 #include "game/online/UserManager.h"
 #include "game/rewards/AdManager.h"
+#include "game/rewards/BonusAndRewardManager.h"
 #include "game/rewards/RewardCoinAnimationManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/LocalizationUIController.h"
@@ -39,6 +42,11 @@ void ShowToast(std::string_view text, float seconds) {
     UiManager::instance->ShowCoustomToastMsg(text, seconds);
 }
 
+void ShowNotification(const LocalNotification& notification) {
+    constexpr float kShowTime = 5;
+    ShowToast(Concat(Localized("STR_StandIn_Notification"), "\n", notification.text), kShowTime);
+}
+
 }  // namespace
 
 // Created top to bottom, destroyed bottom to top.
@@ -54,6 +62,8 @@ struct App::Managers {
     ComputerMode computerMode;
     LocalMode localMode;
     APIManager api;
+    LocalNotificationController reminders;
+    BonusAndRewardManager bonus;
     LoginManager login;
     FirebaseManager firebase;
     RewardCoinAnimationManager rewardCoins;
@@ -81,6 +91,7 @@ App::App(const Options& options)
       reachability(options.server),
       images(options.profileFolder / "pictures"),
       scene("Main", options.screenSize),
+      notifications(ShowNotification),
       remoteConfig(options.server),
       push(options.server),
       googleSignIn(options.server) {

@@ -12,6 +12,7 @@
 #include "platform/GoogleSignInStandIn.h"
 #include "platform/HttpClient.h"
 #include "platform/ImageDownloader.h"
+#include "platform/LocalNotificationsStandIn.h"
 #include "platform/PreferenceStore.h"
 #include "platform/PushMessagingStandIn.h"
 #include "platform/Reachability.h"
@@ -37,6 +38,7 @@ public:
     ImageDownloader images;
     Scene scene;
     // The vendors' services. A real one takes its stand-in's place here.
+    LocalNotificationsStandIn notifications;
     RemoteConfigStandIn remoteConfig;
     PushMessagingStandIn push;
     GoogleSignInStandIn googleSignIn;

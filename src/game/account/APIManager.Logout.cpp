@@ -1,10 +1,12 @@
 #include "game/account/APIManager.h"
 
+#include "game/account/LocalNotificationController.h"
 #include "game/account/LoginManager.h"
 #include "game/online/EmojiAndChatManager.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/online/UserManager.h"
+#include "game/rewards/BonusAndRewardManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/UiManager.h"
@@ -41,6 +43,8 @@ void APIManager::AuthenticationFaildAndUserLogout() {
     settingData = {};
     gameBuddyFriensList = {};
     facebookFriensList = {};
+    BonusAndRewardManager::instance->ResetBouns(0);
+    LocalNotificationController::CancleNotification();
     UserManager::instance->DestroyFriendRows();
     UserManager::instance->inviteFriendsiUserIdStore.clear();
 

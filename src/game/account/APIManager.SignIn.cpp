@@ -4,6 +4,7 @@
 
 #include "game/account/LoginManager.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/rewards/BonusAndRewardManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/UiManager.h"
@@ -115,6 +116,8 @@ void APIManager::OnTokenRefreshed(const Reply& reply) {
 void APIManager::SetUserDataInUserDataList() {
     UiManager& ui = *UiManager::instance;
     ui.SetHeaderData();
+    BonusAndRewardManager& bonus = *BonusAndRewardManager::instance;
+    CurrentUser().bDailyBonus ? bonus.DailyBonusSet() : bonus.ResetBouns(0);
 
     GameBuddyFriendGetRequestApi(false);
     if (PreferenceStore::GetString(LoginManager::PREF_LOGIN) == LoginTypeKey::FB_LOGIN) {

@@ -50,6 +50,9 @@ public:
     // For a video watched from the watch-ads panel. Leaves the overlay up until the reward panel opens.
     void WatchAdsAndGetRewardApi();
 
+    // --- Daily bonus ---
+    void DailyBonusApi();
+
     // --- Rooms ---
     void PublicRoomShowApi();
     void PrivateRoomShowApi(bool isOpenPanel);

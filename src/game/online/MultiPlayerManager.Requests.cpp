@@ -6,6 +6,7 @@
 #include "game/online/TimerController.h"
 #include "game/online/UndoDiceManager.h"
 #include "game/rewards/AdManager.h"
+#include "game/rewards/BonusAndRewardManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/UiManager.h"
@@ -67,6 +68,7 @@ void MultiPlayerManager::OnJoinAnswer(const Json& answer) {
     if (state == ConstanKeys::waiting && !room.oData.reJoin && AdoptRoom(room)) return;
     HideBusy();
     Match().LodingAutoButtonAnimation(false);
+    BonusAndRewardManager::instance->BonusAnimReStart();
     if (isOpen && AdoptRoom(room) && ResumeRoom()) return RestoreTurn(record["oData"]["iUserTurn"]);
 
     if (state == ConstanKeys::finished && IsMatchShown()) {

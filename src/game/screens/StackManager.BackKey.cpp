@@ -7,6 +7,7 @@
 #include "game/online/EmojiAndChatManager.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/UserManager.h"
+#include "game/rewards/BonusAndRewardManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/SoundsManager.h"
@@ -78,6 +79,8 @@ std::vector<BackRule> BackRules() {
         {UserManager::instance->conformationPanel, WithClick([] { UserManager::instance->CloseQuestion(); })},
         {ui->gamePlaySettingPanel, [ui] { ui->GamePlayMenuPopUpPanelOnOff(false); }},
         {ui->removePlayerForLocalGamePlayConformationPanel, [ui] { ui->OpenRemovePlayerPanel(false, -1); }},
+        {BonusAndRewardManager::instance->pnlLuckyDicePanel,
+         [] { BonusAndRewardManager::instance->LuckyDicePanelOpen(false); }},
         {ui->playWithFriendsRoomSelectionPanel, [ui] { ui->PlayWithFirend(false); }},
         {ui->selectPlayerSizePanel, [ui] { ui->SelectPlayerSizePanelOnOff(false); }},
         {ui->pnlWatchAdsAndGetReward, [ui] { ui->WatchAdsAndGetRewardPanelOnOff(false); }},
@@ -101,6 +104,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         UiManager::instance->joinRoomPanel,
         UiManager::instance->profilePanel,
         UiManager::instance->removePlayerForLocalGamePlayConformationPanel,
+        BonusAndRewardManager::instance->pnlLuckyDicePanel,
         UiManager::instance->leaderboardPanel,
         UserManager::instance->friendsPanel,
         UiManager::instance->matchMakingPanel,
@@ -122,6 +126,7 @@ bool ClosesGenerically(const Node& top, const std::vector<BackRule>& rules) {
 void StackManager::OnBackKey() {
     if (ProgressbarManager::instance->progressbarPanel.IsShown()) return;
     if (stack.empty()) {
+        if (BonusAndRewardManager::instance->bonusAndRewardPanel.IsShown()) return;
         UiManager& ui = *UiManager::instance;
         if (!ui.winnerPanel.IsShown() && !ui.updatePanel.IsShown()) ui.BackToLobbyPanel();
         return;

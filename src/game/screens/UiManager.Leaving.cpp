@@ -9,6 +9,7 @@
 #include "game/online/MultiPlayerManager.h"
 #include "game/online/TimerController.h"
 #include "game/rewards/AdManager.h"
+#include "game/rewards/BonusAndRewardManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
 #include "platform/Device.h"
@@ -95,6 +96,7 @@ void UiManager::CloseMatch() {
     boostDicePanel.Hide();
     gamePlayScreen.Hide();
     OpenMenuMenu(true);
+    BonusAndRewardManager::instance->BonusAnimReStart();
     roomCoinIndex = -1;
     ResetModes();
 }

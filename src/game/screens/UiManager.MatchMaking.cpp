@@ -4,6 +4,7 @@
 #include "game/match/BoardSetUP.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/rewards/BonusAndRewardManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/StackManager.h"
@@ -77,6 +78,7 @@ void UiManager::OpenMatchMakingPanel(bool flag, bool menuScreenOpen) {
 void UiManager::ExitMapping() {
     SoundsManager::UIButtonClickSound();
     MatchMakingManager::instance->ResetAllProfiles();
+    BonusAndRewardManager::instance->BonusAnimReStart();
     gamePlayBg.Hide();
     menuBg.Show();
     ResetModes();

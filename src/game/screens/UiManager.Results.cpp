@@ -8,6 +8,7 @@
 #include "game/online/EmojiAndChatManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/rewards/AdManager.h"
+#include "game/rewards/BonusAndRewardManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
 #include "platform/ImageDownloader.h"
@@ -63,6 +64,7 @@ void UiManager::WinnerPanelOnOff(bool flag) {
     if (!flag) {
         startAnim.Hide();
         ReSetWinnerPopUp();
+        BonusAndRewardManager::instance->BonusAnimReStart();
         return ClosePanel(winnerPanel);
     }
 

@@ -1,0 +1,44 @@
+#include "game/rewards/LuckyDiceRollAnim.h"
+
+#include <array>
+
+#include "engine/Random.h"
+#include "game/screens/SoundsManager.h"
+
+namespace tavolux {
+namespace {
+
+// More than in a match: here the wait is the fun.
+constexpr int kSpinTurns = 4;
+constexpr Seconds kReadingTime{0.3};
+
+}  // namespace
+
+void LuckyDiceRollAnim::SetLuckyDiceTexture(const Node& die) {
+    motion.SetDice(std::array{die});
+}
+
+void LuckyDiceRollAnim::DiceRollAnimation(OnLanded onLanded) {
+    StopDiceRoutine();
+    SoundsManager::DiceThrows();
+    Start(Roll(Random::Range(1, DiceModel::kFaces + 1), std::move(onLanded)));
+}
+
+void LuckyDiceRollAnim::StopDiceRoutine() {
+    StopAll();
+    motion.SetFaces(std::array{1});
+    motion.Stop();
+}
+
+Routine LuckyDiceRollAnim::Roll(int diceNumber, OnLanded onLanded) {
+    motion.Aim();
+    motion.SetFaces(std::array{diceNumber});
+    for (int turn = 0; turn < kSpinTurns; ++turn) co_await motion.Spin();
+    co_await motion.Tumble();
+    co_await motion.Land();
+    co_await motion.Settle();
+    co_await kReadingTime;
+    onLanded(diceNumber);
+}
+
+}  // namespace tavolux
