@@ -65,6 +65,7 @@ QNetworkReply* Send(QNetworkAccessManager& network, const QUrl& url, const HttpR
 
 // Qt counts a failure status as an error too, though the reply has arrived whole.
 bool IsWhole(QNetworkReply::NetworkError error, int status) {
+    if (status == 0) return false;
     return error == QNetworkReply::NoError ||
            (status >= kFirstFailureStatus && error >= QNetworkReply::ContentAccessDenied &&
             error != QNetworkReply::ProtocolFailure);
