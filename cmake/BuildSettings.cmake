@@ -4,6 +4,12 @@ set(TAVOLUX_IOS_URL "https://example.com/tavolux/ios" CACHE STRING "The game's p
 set(TAVOLUX_POLICY_URL "https://example.com/tavolux/privacy" CACHE STRING "The privacy policy")
 set(TAVOLUX_SUPPORT_EMAIL "support@example.com" CACHE STRING "Where support mail goes")
 set(TAVOLUX_WEB_CLIENT_ID "tavolux.example.com" CACHE STRING "The web client id for Google sign-in")
+set(TAVOLUX_TEST_INTERSTITIAL_UNIT "test-interstitial" CACHE STRING "Ad unit of interstitials in debug builds")
+set(TAVOLUX_TEST_REWARDED_UNIT "test-rewarded" CACHE STRING "Ad unit of rewarded videos in debug builds")
+set(TAVOLUX_ANDROID_INTERSTITIAL_UNIT "android-interstitial" CACHE STRING "Ad unit of interstitials in Android releases")
+set(TAVOLUX_ANDROID_REWARDED_UNIT "android-rewarded" CACHE STRING "Ad unit of rewarded videos in Android releases")
+set(TAVOLUX_IOS_INTERSTITIAL_UNIT "ios-interstitial" CACHE STRING "Ad unit of interstitials in iPhone releases")
+set(TAVOLUX_IOS_REWARDED_UNIT "ios-rewarded" CACHE STRING "Ad unit of rewarded videos in iPhone releases")
 
 set(TAVOLUX_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(src/platform/BuildSettings.h.in ${TAVOLUX_GENERATED_DIR}/platform/BuildSettings.h @ONLY)

@@ -18,7 +18,7 @@ import { gameRoutes } from "./routes/game.js";
 import { inventoryRoutes, skinPictureRoutes } from "./routes/inventory.js";
 import { menuRoutes } from "./routes/menu.js";
 import { profileRoutes } from "./routes/profile.js";
-import { vendorRoutes } from "./routes/vendor.js";
+import { adInventory, vendorRoutes } from "./routes/vendor.js";
 import { Sockets } from "./sockets.js";
 import { Store } from "./store.js";
 import { testControls } from "./testControls.js";
@@ -53,7 +53,8 @@ export async function startServer({ dataFile, port = 0, host = "127.0.0.1", test
     const sockets = new Sockets(accounts);
     const rooms = new Rooms({ sockets, bank: new Bank(store, accounts), speed });
     const push = new Push();
-    const services = { accounts, sockets, rooms, push, google: new Google(), configOverrides: {} };
+    const ads = adInventory(test);
+    const services = { accounts, ads, sockets, rooms, push, google: new Google(), configOverrides: {} };
     sockets.serve(buddyRequests(services));
     sockets.serve(roomRequests({ rooms, test }));
     announceArrivals(services);

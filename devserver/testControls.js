@@ -23,7 +23,9 @@ class Traffic {
 
     intercept(request, response, next) {
         const { method, path, headers } = request;
-        this.requests.push({ method, path, headers, form: Object.entries(request.body) });
+        // Ads load in the background, at no fixed place among the other requests.
+        if (path !== "/vendor/ads")
+            this.requests.push({ method, path, headers, form: Object.entries(request.body)});
 
         const index = this.scripts.findIndex((script) => script.method === method && script.path === path);
         if (index < 0) return next();
@@ -60,7 +62,7 @@ function inspect(room) {
     return { ...roomView(room, true), ...totals };
 }
 
-function controlsOf({ accounts, sockets, rooms, push, configOverrides }, traffic) {
+function controlsOf({ accounts, ads, sockets, rooms, push, configOverrides }, traffic) {
     // The newest account, unless `id` names another.
     const accountFor = (id) => (id ? accounts.byId(id) : accounts.all.at(-1));
 
@@ -69,6 +71,8 @@ function controlsOf({ accounts, sockets, rooms, push, configOverrides }, traffic
         script: (script) => void traffic.scripts.push(script),
         release: () => traffic.release(),
         config: (values) => Object.assign(configOverrides, values),
+        // `consentRequired`, `interstitial`, `rewarded` and `failToOpen`, for the loads to come.
+        ads: (values) => Object.assign(ads, values),
 
         accounts: () => accounts.all,
         profile: ({ id, ...fields }) => accounts.change(accountFor(id).profile, fields),

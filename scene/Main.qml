@@ -82,6 +82,9 @@ Item {
     LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }
     LazyPanel { objectName: "PNL_CoustomToast"; source: "screens/Toast.qml" }
     LazyPanel { objectName: "Progressbar_Panel"; source: "screens/BusyOverlay.qml" }
+    LazyPanel { objectName: "PNL_AdBreak"; source: "rewards/AdBreakPanel.qml" }
+    LazyPanel { objectName: "TestAd_Screen"; source: "standin/TestAdScreen.qml" }
+    LazyPanel { objectName: "AdConsent_Sheet"; source: "standin/AdConsentSheet.qml" }
     LazyPanel { objectName: "GoogleSignIn_Sheet"; source: "standin/GoogleSignInSheet.qml" }
     LazyPanel { objectName: "Splash_Panel"; source: "screens/Splash.qml" }
 }

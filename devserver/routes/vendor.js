@@ -17,12 +17,19 @@ function remoteConfig(request) {
     return config;
 }
 
-export function vendorRoutes({ google, configOverrides }) {
+// Tests see no consent form and no ad until they ask for them.
+export function adInventory(test) {
+    return { consentRequired: !test, interstitial: !test, rewarded: !test, failToOpen: false };
+}
+
+export function vendorRoutes({ ads, google, configOverrides }) {
     const routes = Router();
 
     routes.get("/config", (request, response) =>
         response.json({ ...remoteConfig(request), ...configOverrides }),
     );
+
+    routes.get("/ads", (request, response) => response.json(ads));
 
     routes.post("/google/token", (request, response) => {
         response.json({ idToken: google.issueToken(nameField(request, "name")) });

@@ -20,6 +20,7 @@
 #include "game/online/UndoDiceManager.h"
 #include "game/online/UserManager.h"
 #include "game/rewards/AdManager.h"
+#include "game/rewards/AdmobManager.h"
 #include "game/rewards/BonusAndRewardManager.h"
 #include "game/rewards/RewardCoinAnimationManager.h"
 #include "game/screens/LocalizationManager.h"
@@ -68,7 +69,8 @@ struct App::Managers {
     FirebaseManager firebase;
     RewardCoinAnimationManager rewardCoins;
     UserManager users;
-    AdManager ads;
+    AdmobManager admob;
+    AdManager adGate{admob};
     SplashScreenManager splash;
     SettingManager settings;
     LocalizationUIController language;
@@ -93,6 +95,7 @@ App::App(const Options& options)
       scene("Main", options.screenSize),
       notifications(ShowNotification),
       remoteConfig(options.server),
+      ads(options.server),
       push(options.server),
       googleSignIn(options.server) {
     if (options.seed) clock.PinDate(kSeededDate);

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "platform/AdsStandIn.h"
 #include "platform/AppleSignInStandIn.h"
 #include "platform/Device.h"
 #include "platform/GoogleSignInStandIn.h"
@@ -40,6 +41,7 @@ public:
     // The vendors' services. A real one takes its stand-in's place here.
     LocalNotificationsStandIn notifications;
     RemoteConfigStandIn remoteConfig;
+    AdsStandIn ads;
     PushMessagingStandIn push;
     GoogleSignInStandIn googleSignIn;
     AppleSignInStandIn appleSignIn;

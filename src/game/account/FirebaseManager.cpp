@@ -7,6 +7,7 @@
 #include "game/account/APIManager.h"
 #include "game/account/LoginManager.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/rewards/AdManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/UiManager.h"
@@ -150,6 +151,7 @@ void FirebaseManager::SetConnection(std::string_view current_api_url) {
     ConstanKeys::API_BASE_URL = current_api_url;
     Log("API_URL ", current_api_url);
     MultiPlayerManager::instance->UserLoginOrNot();
+    AdManager::instance->InitilizeAdsSdk();
 
     const bool signedIn =
         PreferenceStore::GetString(LoginManager::PREF_LOGIN) != ConstanKeys::LoginTypeKey::LOGOUT;

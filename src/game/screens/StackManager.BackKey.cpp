@@ -7,6 +7,7 @@
 #include "game/online/EmojiAndChatManager.h"
 #include "game/online/MatchMakingManager.h"
 #include "game/online/UserManager.h"
+#include "game/rewards/AdManager.h"
 #include "game/rewards/BonusAndRewardManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
@@ -124,6 +125,7 @@ bool ClosesGenerically(const Node& top, const std::vector<BackRule>& rules) {
 }  // namespace
 
 void StackManager::OnBackKey() {
+    if (AdManager::instance->CoversScreen()) return;
     if (ProgressbarManager::instance->progressbarPanel.IsShown()) return;
     if (stack.empty()) {
         if (BonusAndRewardManager::instance->bonusAndRewardPanel.IsShown()) return;

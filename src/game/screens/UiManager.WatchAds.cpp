@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "game/account/APIManager.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/rewards/AdmobManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/TimeLeft.h"
@@ -104,6 +105,7 @@ void UiManager::CheckRewardCounterAndButtonOrResetBar() {
     const Node button = pnlWatchAdsAndGetReward.Child(kWatchButton);
     button.SetActive(hasVideo);
     button.SetInteractable(true);
+    button.OnTap(WithClick([] { AdmobManager::instance->ShowRewardVideo(); }));
     pnlWatchAdsAndGetReward.Child(txtWatchAdsAndGetRewardTimer).SetActive(!hasVideo);
     if (!hasVideo) watchAdsCountdown = Start(WatchAdsRewardPanelTimer());
 }
