@@ -7,6 +7,7 @@ Item {
 
     anchors.fill: parent
 
+    FillImage { objectName: "IMG_DicePreload"; visible: false }
     Backdrop { objectName: "Menu_Bg" }
     Backdrop {
         objectName: "GamePlay_Bg"
@@ -59,6 +60,9 @@ Item {
         anchors.fill: safeArea
 
         LazyPanel { objectName: "LuckyDice_Panel"; source: "rewards/LuckyDicePanel.qml" }
+        LazyPanel { objectName: "PNL_Inventory"; source: "rewards/InventoryScreen.qml" }
+        LazyPanel { objectName: "PNL_ShowInventoryProduct"; source: "rewards/SkinPreviewPanel.qml" }
+        LazyPanel { objectName: "PNL_InventoryCongratulation"; source: "rewards/SkinUnlockedPanel.qml" }
     }
     LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }
     LazyPanel { objectName: "ConformGuestLogin_Panel"; source: "account/ConfirmGuestPanel.qml" }

@@ -9,6 +9,7 @@ Item {
     property string backdropName
     property string titleName
     property string closeName
+    property string ribbonName: "Title"
     // False for a title that game code sets.
     property bool titleLocalized: true
     property alias titleTone: ribbon.tone
@@ -36,7 +37,7 @@ Item {
         Ribbon {
             id: ribbon
 
-            objectName: popup.titleName ? "Title" : ""
+            objectName: popup.titleName ? popup.ribbonName : ""
             anchors.horizontalCenter: parent.horizontalCenter
             y: -height * 0.42
             width: box.width * 0.64

@@ -7,6 +7,7 @@
 #include "game/online/MultiPlayerManager.h"
 #include "game/online/UserManager.h"
 #include "game/rewards/BonusAndRewardManager.h"
+#include "game/rewards/InventoryManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/UiManager.h"
@@ -45,6 +46,7 @@ void APIManager::AuthenticationFaildAndUserLogout() {
     facebookFriensList = {};
     BonusAndRewardManager::instance->ResetBouns(0);
     LocalNotificationController::CancleNotification();
+    InventoryManager::instance->ForgetCatalogue();
     UserManager::instance->DestroyFriendRows();
     UserManager::instance->inviteFriendsiUserIdStore.clear();
 

@@ -5,6 +5,7 @@
 #include "game/account/LoginManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/rewards/BonusAndRewardManager.h"
+#include "game/rewards/InventoryManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/UiManager.h"
@@ -119,6 +120,7 @@ void APIManager::SetUserDataInUserDataList() {
     BonusAndRewardManager& bonus = *BonusAndRewardManager::instance;
     CurrentUser().bDailyBonus ? bonus.DailyBonusSet() : bonus.ResetBouns(0);
 
+    if (InventoryManager::instance->InventoryData.dices.empty()) InventoryDataGetApi();
     GameBuddyFriendGetRequestApi(false);
     if (PreferenceStore::GetString(LoginManager::PREF_LOGIN) == LoginTypeKey::FB_LOGIN) {
         ui.OpenLoginChange(true);

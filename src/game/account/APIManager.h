@@ -49,6 +49,12 @@ public:
     // --- Ad rewards ---
     // For a video watched from the watch-ads panel. Leaves the overlay up until the reward panel opens.
     void WatchAdsAndGetRewardApi();
+    // --- Dice skins. `msg` names the action in the log. ---
+    void InventoryDataGetApi();
+    void InventoryProductWatchAdApi(std::string_view msg, std::string_view iInventoryId);
+    // Buys or claims it.
+    void InventoryProductEquipApi(std::string_view msg, std::string_view iInventoryId);
+    void InventoryProductUseApi(std::string_view msg, std::string_view iInventoryId);
 
     // --- Daily bonus ---
     void DailyBonusApi();
@@ -116,6 +122,11 @@ private:
 
     // --- Profile and settings ---
     void OnSettings(const Reply& reply);
+
+    // --- Dice skins ---
+    // A reply whose data lacks `record` is a failure.
+    void PostSkinRequest(std::string_view msg, std::string_view path, std::string_view iInventoryId,
+                         const char* record, std::function<void(const Reply&)> onSuccess);
 
     // --- Rooms ---
     void ReserveSeat(std::string_view path, HttpFields form, std::function<void(const Reply&)> onReserved);

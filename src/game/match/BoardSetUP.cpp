@@ -1,8 +1,10 @@
 #include "game/match/BoardSetUP.h"
 
+#include "game/account/APIManager.h"
 #include "game/match/GamePlayManager.h"
 #include "game/online/EmojiAndChatManager.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/rewards/InventoryManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/ScreenAdaption.h"
 #include "game/screens/StackManager.h"
@@ -15,6 +17,12 @@ namespace {
 
 GamePlayManager& Match() {
     return *GamePlayManager::instance;
+}
+
+// Without a skin the dice are plain.
+void DressDice(PlayerController& seat, const InventoryData::ProductData* skin) {
+    if (skin == nullptr) return seat.SetMaterialTextureForDice("", ConstanKeys::diceSquare);
+    seat.SetMaterialTextureForDice(skin->s3dImageUrl, skin->eModelType);
 }
 
 void DressGameScreen() {
@@ -106,7 +114,7 @@ void BoardSetUP::GlobalCheck() {
 void BoardSetUP::SeatOfflinePlayer(PlayerController& seat) {
     const std::string name = "Player " + std::to_string(++playerNameCounter);
     seat.SetName(name, name);
-    seat.SetMaterialTextureForDice("", "SQUARE");
+    DressDice(seat, InventoryManager::instance->FindDice(CurrentUser().oInverntory.iDiceInventoryId));
     if (UiManager::instance->myOflineType == OflineType::local) {
         seat.profileButton.OnTap(
             [id = seat.playerId] { UiManager::instance->OpenRemovePlayerPanel(true, id); });
@@ -117,7 +125,9 @@ void BoardSetUP::SeatOnlinePlayer(PlayerController& seat) const {
     const GameRoom::PlayerData& player =
         *MultiPlayerManager::instance->RoomPlayerAt(GetServerId(seat.playerId));
     seat.SetOnlineName(FirstName(player.sName));
-    seat.SetMaterialTextureForDice("", "SQUARE");
+    const std::string& skinId = player.oInverntory.iDiceInventoryId;
+    DressDice(seat, skinId == InventoryManager::kBuiltInDice ? nullptr
+                                                             : InventoryManager::instance->FindDice(skinId));
     ImageDownloader::Load(seat.profilePicture, player.sProPic,
                           {.cached = seat.playerId == LOCAL_PLAYER_POSITION});
     seat.profileButton.OnTap([id = seat.playerId] { UiManager::instance->OpenProfile(true, id); });

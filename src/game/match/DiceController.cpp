@@ -11,6 +11,7 @@
 #include "game/screens/SoundsManager.h"
 #include "game/screens/StackManager.h"
 #include "game/screens/UiManager.h"
+#include "platform/ImageDownloader.h"
 
 namespace tavolux {
 namespace {
@@ -172,15 +173,15 @@ void DiceController::DiceScaleReset() const {
     Dice2Obj.SetPosition({kRestX, 0});
 }
 
-void DiceController::SetSkin(std::string_view art, std::string_view modelType) {
+void DiceController::SetSkin(std::string_view url, std::string_view modelType) {
     const auto* model = std::ranges::find(kModels, modelType, &Model::type);
     if (model == kModels.end()) return;
 
     for (const Model& other : kModels) root.Child(other.group).SetActive(other.group == model->group);
     Dice1Obj = root.Child(model->group).Child(model->first);
     Dice2Obj = root.Child(model->group).Child(model->second);
-    Dice1Obj.SetImage(art);
-    Dice2Obj.SetImage(art);
+    ImageDownloader::Load(Dice1Obj, url);
+    ImageDownloader::Load(Dice2Obj, url);
     motion.SetDice(std::array{Dice1Obj, Dice2Obj});
     DiceScaleReset();
 }

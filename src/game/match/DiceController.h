@@ -32,7 +32,7 @@ public:
     void DiceSpriteSetForGameReset();
     void DiceScaleReset() const;
     // An empty or broken `art` gives the plain dice; an unknown `modelType` changes nothing.
-    void SetSkin(std::string_view art, std::string_view modelType);
+    void SetSkin(std::string_view url, std::string_view modelType);
 
     // `kNone` once that die has been played.
     int FIRST_DICE = 0;

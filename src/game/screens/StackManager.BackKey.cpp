@@ -9,6 +9,7 @@
 #include "game/online/UserManager.h"
 #include "game/rewards/AdManager.h"
 #include "game/rewards/BonusAndRewardManager.h"
+#include "game/rewards/InventoryManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
 #include "game/screens/SoundsManager.h"
@@ -57,6 +58,17 @@ void LeaveWaitingRoom() {
     if (!MatchMakingManager::instance->isLockExitForMatchMaking) UiManager::instance->BackToLobbyPanel();
 }
 
+void LeaveInventory() {
+    InventoryManager& inventory = *InventoryManager::instance;
+    if (inventory.pnlCongrts.IsShown()) {
+        inventory.CongratsPanelTrueFalse(false);
+    } else if (inventory.pnlPreviewProduct.IsShown()) {
+        inventory.OpenInventoryProductShowPanel(false, "");
+    } else {
+        inventory.InventoryClose();
+    }
+}
+
 // The first rule whose panel is shown, wherever it lies in the stack, takes the key.
 std::vector<BackRule> BackRules() {
     UiManager* const ui = UiManager::instance;
@@ -73,6 +85,7 @@ std::vector<BackRule> BackRules() {
         {ui->leaderboardPanel, LeaveLeaderboard},
         {UserManager::instance->friendsPanel, LeaveFriends},
         {ui->matchMakingPanel, LeaveWaitingRoom},
+        {InventoryManager::instance->pnlInventory, LeaveInventory},
         {EmojiAndChatManager::instance->giftPanel,
          [] { EmojiAndChatManager::instance->GiftPanelOnOff(false); }},
         {UserManager::instance->gameChallegeStorePanel,
@@ -108,6 +121,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         BonusAndRewardManager::instance->pnlLuckyDicePanel,
         UiManager::instance->leaderboardPanel,
         UserManager::instance->friendsPanel,
+        InventoryManager::instance->pnlInventory,
         UiManager::instance->matchMakingPanel,
         UiManager::instance->gamePlaySettingPanel,
         UserManager::instance->conformationPanel,

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Owner.h"
+#include "engine/Scene.h"
+#include "game/account/ClassModel.h"
+#include "game/rewards/RotatorDiceObject.h"
+
+namespace tavolux {
+
+// The catalogue of dice skins, and the screens on which the player unlocks them and picks one.
+class InventoryManager : public Manager<InventoryManager> {
+public:
+    using ProductData = tavolux::InventoryData::ProductData;
+
+    // The plain dice, which everybody has.
+    static constexpr std::string_view kBuiltInDice = "1_DICE";
+
+    InventoryManager();
+
+    // --- Catalogue ---
+    void SetCatalogue(tavolux::InventoryData::ResInventory catalogue);
+    // Also closes the screens.
+    void ForgetCatalogue();
+    // Null for a skin that the catalogue lacks.
+    const ProductData* FindDice(std::string_view id) const;
+
+    tavolux::InventoryData::ResInventory InventoryData;
+
+    // --- Screen ---
+    void InventoryOpen();
+    void InventoryClose();
+
+    const Node pnlInventory = Scene::Find("PNL_Inventory");
+
+    // --- Preview ---
+    void OpenInventoryProductShowPanel(bool flag, std::string_view id);
+    void CongratsPanelTrueFalse(bool flag, std::string_view name = {}, std::string_view message = {}) const;
+
+    const Node pnlPreviewProduct = Scene::Find("PNL_ShowInventoryProduct");
+    const Node pnlCongrts = Scene::Find("PNL_InventoryCongratulation");
+
+    // --- The server's answers ---
+    void UpdateDataOnDiceObject(std::string_view id, int collected, bool owned, bool congratulate,
+                                std::string_view message);
+    void UseDice(std::string_view id);
+    // Whatever the answer was: the skin's buttons take taps again and its wheel stops.
+    void EndRequest(std::string_view id) const;
+
+private:
+    // --- Catalogue ---
+    void LoadAllDicesTexture();
+
+    const Node dummyImagge = Scene::Find("IMG_DicePreload");
+    std::size_t DicesCounter = 0;
+
+    // --- Screen ---
+    void OpenTab(std::string_view button);
+    void DestroyProduct() const { diceList.DestroyChildren(); }
+    void DrowInventoryProducts();
+    void SelectDeselectDice();
+    Node TileOf(std::string_view id) const;
+
+    // Empty until the screen is first opened.
+    Node diceList;
+
+    // --- Preview ---
+    void ClosePreview();
+
+    std::string previewedId;
+    std::optional<RotatorDiceObject> rotator;
+
+    // --- Actions. A tile's card and the preview's box name their buttons alike. ---
+    static std::string TitleOf(const ProductData& skin);
+    void BindActions(const Node& controls, const std::string& id);
+    // Brings the skin's tile, and the preview if it shows that skin, up to date.
+    void ShowState(const ProductData& skin) const;
+    static void ProductPurchhes(const ProductData& skin, const Node& button);
+    static void ProductEquip(std::string_view label, std::string_view id, const Node& button);
+    static void WatchAdsButton(const std::string& id, const Node& button);
+    void UseProductApiCall(std::string_view id, const Node& button);
+};
+
+}  // namespace tavolux
