@@ -22,10 +22,8 @@
 #include "game/rewards/AdManager.h"
 #include "game/rewards/AdmobManager.h"
 #include "game/rewards/BonusAndRewardManager.h"
-#include "game/rewards/RewardCoinAnimationManager.h"
-== == == =
 #include "game/rewards/InventoryManager.h"
-             >>>>>>> fc43999(Add the inventory of dice skins and wear them at the table)
+#include "game/rewards/RewardCoinAnimationManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/LocalizationUIController.h"
 #include "game/screens/ProgressbarManager.h"
@@ -36,75 +34,21 @@
 #include "game/screens/UiManager.h"
 #include "platform/DesktopPlugin.h"
 
-                         namespace tavolux {
-    namespace {
+namespace tavolux {
+namespace {
 
-    // A seed replays a run exactly, so it fixes the date too.
-    constexpr auto kSeededDate =
-        std::chrono::sys_days(std::chrono::January / 15 / 2025) + std::chrono::hours(12);
+// A seed replays a run exactly, so it fixes the date too.
+constexpr auto kSeededDate = std::chrono::sys_days(std::chrono::January / 15 / 2025) + std::chrono::hours(12);
 
-    void ShowToast(std::string_view text, float seconds) {
-        UiManager::instance->ShowCoustomToastMsg(text, seconds);
-    }
+void ShowToast(std::string_view text, float seconds) {
+    UiManager::instance->ShowCoustomToastMsg(text, seconds);
+}
 
-    void ShowNotification(const LocalNotification& notification) {
-        constexpr float kShowTime = 5;
-        ShowToast(Concat(Localized("STR_StandIn_Notification"), "\n", notification.text), kShowTime);
-    }
+void ShowNotification(const LocalNotification& notification) {
+    constexpr float kShowTime = 5;
+    ShowToast(Concat(Localized("STR_StandIn_Notification"), "\n", notification.text), kShowTime);
+}
 
-    }  // namespace
-
-    // Created top to bottom, destroyed bottom to top.
-    struct App::Managers {
-        LocalizationManager localization;
-        SingletonPersistanceClass soundsAndStack;
-        ProgressbarManager progressbar;
-        UiManager ui;
-        DesktopPlugin plugin{{.toast = ShowToast, .localize = Localized}};
-        PluginWrapper pluginWrapper{plugin};
-        GamePlayManager match;
-        BoardSetUP boardSetUp;
-        ComputerMode computerMode;
-        LocalMode localMode;
-        APIManager api;
-        LocalNotificationController reminders;
-        BonusAndRewardManager bonus;
-        LoginManager login;
-        FirebaseManager firebase;
-        RewardCoinAnimationManager rewardCoins;
-        UserManager users;
-        AdmobManager admob;
-        AdManager adGate{admob};
-        SplashScreenManager splash;
-        SettingManager settings;
-        LocalizationUIController language;
-        SafeScreenArea safeArea;
-        MatchMakingCoinAnimationManager matchMakingCoins;
-        MatchMakingManager matchMaking;
-        UndoDiceManager undo;
-        TimerController timer;
-        ChatManager chat;
-        EmojiAndChatManager emojiAndChat;
-        GiftManager gifts;
-        MultiPlayerManager multiPlayer;
-    };
-
-    App::App(const Options& options)
-        : random(options.seed ? *options.seed : std::random_device()()),
-          audio(options.sound),
-          device(options.platform, options.screenSize, options.notch),
-          preferences(options.profileFolder / "preferences.json"),
-          reachability(options.server),
-          images(options.profileFolder / "pictures"),
-          scene("Main", options.screenSize),
-          notifications(ShowNotification),
-          remoteConfig(options.server),
-          ads(options.server),
-          push(options.server),
-          googleSignIn(options.server) {
-        if (options.seed) clock.PinDate(kSeededDate);
-        managers = std::make_unique<Managers>();
-    }
 }  // namespace
 
 // Created top to bottom, destroyed bottom to top.
@@ -120,12 +64,15 @@ struct App::Managers {
     ComputerMode computerMode;
     LocalMode localMode;
     APIManager api;
+    LocalNotificationController reminders;
+    BonusAndRewardManager bonus;
     LoginManager login;
     FirebaseManager firebase;
     RewardCoinAnimationManager rewardCoins;
     InventoryManager inventory;
     UserManager users;
-    AdManager ads;
+    AdmobManager admob;
+    AdManager adGate{admob};
     SplashScreenManager splash;
     SettingManager settings;
     LocalizationUIController language;
@@ -148,7 +95,9 @@ App::App(const Options& options)
       reachability(options.server),
       images(options.profileFolder / "pictures"),
       scene("Main", options.screenSize),
+      notifications(ShowNotification),
       remoteConfig(options.server),
+      ads(options.server),
       push(options.server),
       googleSignIn(options.server) {
     if (options.seed) clock.PinDate(kSeededDate);

@@ -49,6 +49,7 @@ public:
     // --- Ad rewards ---
     // For a video watched from the watch-ads panel. Leaves the overlay up until the reward panel opens.
     void WatchAdsAndGetRewardApi();
+
     // --- Dice skins. `msg` names the action in the log. ---
     void InventoryDataGetApi();
     void InventoryProductWatchAdApi(std::string_view msg, std::string_view iInventoryId);

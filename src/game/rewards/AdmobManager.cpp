@@ -165,7 +165,7 @@ Routine AdmobManager::PerformWatchAdsPendingTask() {
 
 Routine AdmobManager::PerformInventoryPendingTask(std::string inventoryId) {
     co_await Seconds(kRewardDelay);
-    Log("Video watched for the skin ", inventoryId);
+    APIManager::instance->InventoryProductWatchAdApi("Inventory Watch Ad", inventoryId);
 }
 
 }  // namespace tavolux

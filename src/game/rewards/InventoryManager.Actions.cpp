@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/account/APIManager.h"
+#include "game/rewards/AdmobManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/UiManager.h"
@@ -136,7 +137,7 @@ void InventoryManager::ProductEquip(std::string_view label, std::string_view id,
 
 void InventoryManager::WatchAdsButton(const std::string& id, const Node& button) {
     button.SetInteractable(false);
-    APIManager::instance->InventoryProductWatchAdApi("Inventory Watch Ad", id);
+    AdmobManager::instance->ShowRewardVideoForInventory(id, button);
 }
 
 void InventoryManager::UseProductApiCall(std::string_view id, const Node& button) {
