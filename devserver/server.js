@@ -74,8 +74,8 @@ export async function startServer({
   announceArrivals(services);
 
   const http = createServer(createApp(services, test));
-  // Node would close idle connections, and a request sent at that very moment would be lost.
-  http.keepAliveTimeout = 0;
+  // Node would close idle connections, used or not, and a request sent at that very moment would be lost.
+  Object.assign(http, { keepAliveTimeout: 0, headersTimeout: 0, requestTimeout: 0 });
   sockets.io.attach(http);
   push.io.attach(http);
   await once(http.listen(port, host), "listening");
