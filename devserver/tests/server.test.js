@@ -210,3 +210,23 @@ test("someone who is not a buddy cannot be removed", async (context) => {
         assert.equal(reply.status, 404);
     }
 });
+
+test("the bonus is paid once a day, however often it is asked for", async (context) => {
+    const { server, profile } = await shopper(context);
+    const { token, data: before } = await server.guest("device");
+    const collect = async () => (await server.call("GET", "/api/profile/daily-bonus", { token })).data.nToken;
+    const { nDailyBonus } = (await server.call("GET", "/api/settings", { token })).oSetting;
+    assert.equal(before.bDailyBonus, true);
+
+    assert.equal(await collect(), before.nToken + nDailyBonus);
+    await server.restart();
+    assert.equal(await collect(), before.nToken + nDailyBonus);
+    assert.equal((await profile()).bDailyBonus, false);
+
+    const saved = JSON.parse(readFileSync(server.dataFile, "utf8"));
+    saved.accounts[0].lastBonusDay = new Date(0).toDateString();
+    writeFileSync(server.dataFile, JSON.stringify(saved));
+    await server.restart();
+    assert.equal((await profile()).bDailyBonus, true);
+    assert.equal(await collect(), before.nToken + 2 * nDailyBonus);
+});

@@ -21,7 +21,7 @@ Popup {
         width: 230
         height: width
 
-        Sprite { objectName: "MagicChest_Off_Image"; width: chest.width; art: "items/chest-closed.svg" }
+        Sprite { objectName: "MagicChest_Off_Image"; width: chest.width; art: "rewards/chest-shut.svg" }
         Sprite { objectName: "MagicChest_On_Image"; width: chest.width; art: "items/chest.svg"; visible: false }
     }
     Row {

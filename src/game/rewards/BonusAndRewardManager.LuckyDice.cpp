@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/account/ConstanKeys.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
@@ -33,7 +34,8 @@ void DrawPrize(const Node& tile, int face) {
     const Node amount = tile.Child("TMP_LuckyDice_RewardPanel_Popup_CoinValue");
     tile.Child("PopUpImage/IMG_Dice").Set("value", face);
     amount.SetText(prize.rewardValue);
-    amount.Child("IMG_Icon").SetImage(prize.type == "COIN" ? "items/coin.svg" : "items/diamond.svg");
+    amount.Child("IMG_Icon")
+        .SetImage(prize.type == ConstanKeys::coin ? "items/coin.svg" : "items/diamond.svg");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/rewards/BonusAndRewardManager.h"
 
-#include <iomanip>
-#include <sstream>
+#include <cctype>
 
 #include "engine/Clock.h"
 #include "game/account/APIManager.h"
@@ -10,6 +9,7 @@
 #include "game/rewards/RewardCoinAnimationManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
+#include "game/screens/TimeLeft.h"
 #include "game/screens/UiManager.h"
 #include "platform/Device.h"
 
@@ -41,11 +41,9 @@ chrono::local_days DayAfter(chrono::local_seconds moment) {
 // Such as "05H:07M:09S". Read from the date each time, so a suspended game comes back right.
 std::string TimeToMidnight() {
     const chrono::local_seconds now = LocalNow();
-    const chrono::hh_mm_ss left((DayAfter(now) - now) % chrono::days(1));
-    std::ostringstream text;
-    text << std::setfill('0') << std::setw(2) << left.hours().count() << "H:" << std::setw(2)
-         << left.minutes().count() << "M:" << std::setw(2) << left.seconds().count() << 'S';
-    return text.str();
+    std::string text = TimeLeftText(DayAfter(now) - now);
+    for (char& letter : text) letter = static_cast<char>(std::toupper(letter));
+    return text;
 }
 
 Routine CountDown(Node label) {

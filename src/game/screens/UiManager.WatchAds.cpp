@@ -9,6 +9,7 @@
 #include "game/account/APIManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/rewards/AdmobManager.h"
+#include "game/rewards/BonusAndRewardManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/SoundsManager.h"
 #include "game/screens/TimeLeft.h"
@@ -181,6 +182,8 @@ void UiManager::StepRewardArrow() {
 }
 
 void UiManager::RewardIndicatorArrowSet() const {
+    const BonusAndRewardManager& bonus = *BonusAndRewardManager::instance;
+    HasNextReward() ? bonus.WatchAdsButtonStart() : bonus.WatchAdsButtonStop();
     PointAtNextReward(pnlWatchAdsAndGetReward.Child(kArrow));
 }
 
