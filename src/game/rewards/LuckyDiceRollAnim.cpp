@@ -3,7 +3,10 @@
 #include <array>
 
 #include "engine/Random.h"
+#include "game/account/APIManager.h"
+#include "game/rewards/InventoryManager.h"
 #include "game/screens/SoundsManager.h"
+#include "platform/ImageDownloader.h"
 
 namespace tavolux {
 namespace {
@@ -16,6 +19,8 @@ constexpr Seconds kReadingTime{0.3};
 
 void LuckyDiceRollAnim::SetLuckyDiceTexture(const Node& die) {
     motion.SetDice(std::array{die});
+    const auto* skin = InventoryManager::instance->FindDice(CurrentUser().oInverntory.iDiceInventoryId);
+    ImageDownloader::Load(die, skin != nullptr ? skin->s3dImageUrl : "");
 }
 
 void LuckyDiceRollAnim::DiceRollAnimation(OnLanded onLanded) {
