@@ -1,5 +1,6 @@
 // What every route shares: the reply's envelope, the login check and the reading of form fields.
 
+import { adPeriodOf } from "./adRewards.js";
 import { isBonusDue } from "./bonus.js";
 import { translate } from "./texts.js";
 
@@ -37,7 +38,11 @@ export function reply(response, members = {}, status = Status.ok, textKey = "don
 }
 
 export function replyWithProfile(response, account) {
-    const profile = { ...account.profile, bDailyBonus: isBonusDue(account) };
+    const profile = {
+        ...account.profile,
+        bDailyBonus: isBonusDue(account),
+        oAdsReward: adPeriodOf(account.profile),
+    };
     reply(response, { data: withPictureUrl(response.req, profile) });
 }
 

@@ -71,6 +71,11 @@ const TEXTS = {
         "Ya no puedes deshacer más tiradas.",
         "لم تتبقَّ لديك محاولات تراجع.",
     ],
+    noVideosLeft: [
+        "You have collected all of today's rewards.",
+        "Ya has recogido todos los premios de hoy.",
+        "لقد جمعت كل مكافآت اليوم.",
+    ],
     quickChat: [
         ["Hello!", "Good luck!", "Well played!", "Your turn!", "So close!", "Oops!", "Thanks!", "Good game!"],
         [

@@ -1,4 +1,5 @@
 import { Router } from "express";
+import { VIDEO_REWARDS, payForVideo } from "../adRewards.js";
 import { AVATARS } from "../avatars.js";
 import { DAILY_BONUS, payBonusIfDue } from "../bonus.js";
 import {
@@ -42,9 +43,18 @@ export function profileRoutes({ accounts }) {
         reply(response, { data: { nToken: account.profile.nToken } });
     });
 
+    routes.get("/profile/adsrewards", ({ account }, response) => {
+        const oReward = payForVideo(accounts, account);
+        if (!oReward) throw new Refusal(Status.forbidden, "noVideosLeft");
+        const { oAdsReward, nToken, nDiamond } = account.profile;
+        reply(response, { data: { oAdsReward, oReward, nToken, nDiamond } });
+    });
+
     routes.get("/settings", (request, response) => {
         const aAvatar = AVATARS.map((path) => originOf(request) + path);
-        reply(response, { oSetting: { aAvatar, nDailyBonus: DAILY_BONUS, aMessage: textFor(request, "quickChat") } });
+        const aMessage = textFor(request, "quickChat");
+        const oSetting = { aAvatar, aMessage, nDailyBonus: DAILY_BONUS, rewardVideoAds: VIDEO_REWARDS };
+        reply(response, { oSetting });
     });
 
     routes.get("/preferences", ({ account }, response) => reply(response, { data: account.preferences }));

@@ -62,6 +62,26 @@ test("a device keeps its guest across restarts, and the file holds neither crede
     assert.doesNotMatch(readFileSync(server.dataFile, "utf8"), new RegExp(`${token}|first-device`));
 });
 
+test("videos pay the ladder from its foot, once a day", async (context) => {
+    const server = await start(context);
+    const { data: player, token } = await server.guest("device");
+    const get = (path) => server.call("GET", path, { token });
+    const ladder = (await get("/api/settings")).oSetting.rewardVideoAds.reverse();
+
+    const balances = { COIN: player.nToken, DIAMOND: player.nDiamond };
+    for (const reward of ladder) {
+        const { data } = await get("/api/profile/adsrewards");
+        balances[reward.type] += reward.rewardValue;
+        assert.deepEqual(data.oReward, reward);
+        assert.deepEqual({ COIN: data.nToken, DIAMOND: data.nDiamond }, balances);
+    }
+    await server.restart();
+    assert.equal((await get("/api/profile/adsrewards")).status, 403);
+
+    context.mock.method(Date, "now", () => player.oAdsReward.dEndTime);
+    assert.equal((await get("/api/profile/")).data.oAdsReward.nRemainCount, ladder.length);
+});
+
 async function shopper(context) {
     const server = await start(context);
     const { token } = await server.guest("device");
