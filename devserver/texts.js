@@ -19,6 +19,11 @@ const TEXTS = {
         "No se puede usar ese nombre. Elige otro.",
         "لا يمكن استخدام هذا الاسم. يرجى اختيار اسم آخر.",
     ],
+    badReceipt: [
+        "Your purchase could not be verified.",
+        "No se pudo verificar tu compra.",
+        "تعذّر التحقق من عملية الشراء.",
+    ],
     badRequest: [
         "The request could not be understood.",
         "No se pudo entender la solicitud.",

@@ -63,6 +63,7 @@ Item {
         LazyPanel { objectName: "PNL_Inventory"; source: "rewards/InventoryScreen.qml" }
         LazyPanel { objectName: "PNL_ShowInventoryProduct"; source: "rewards/SkinPreviewPanel.qml" }
         LazyPanel { objectName: "PNL_InventoryCongratulation"; source: "rewards/SkinUnlockedPanel.qml" }
+        LazyPanel { objectName: "PNL_InApp"; source: "rewards/StorePanel.qml" }
     }
     LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }
     LazyPanel { objectName: "ConformGuestLogin_Panel"; source: "account/ConfirmGuestPanel.qml" }
@@ -89,6 +90,7 @@ Item {
     LazyPanel { objectName: "PNL_AdBreak"; source: "rewards/AdBreakPanel.qml" }
     LazyPanel { objectName: "TestAd_Screen"; source: "standin/TestAdScreen.qml" }
     LazyPanel { objectName: "AdConsent_Sheet"; source: "standin/AdConsentSheet.qml" }
+    LazyPanel { objectName: "Purchase_Sheet"; source: "standin/PurchaseSheet.qml" }
     LazyPanel { objectName: "GoogleSignIn_Sheet"; source: "standin/GoogleSignInSheet.qml" }
     LazyPanel { objectName: "Splash_Panel"; source: "screens/Splash.qml" }
 }

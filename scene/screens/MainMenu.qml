@@ -124,7 +124,7 @@ Item {
             width: Theme.contentWidth + Theme.gap
             height: parent.height + Theme.gap + Theme.rim
 
-            DockButton { objectName: "Store_Button"; art: "items/store.svg"; caption: "TMP_MainMenu_Store" }
+            DockButton { objectName: "Store_Button"; art: "items/store.svg"; caption: "TMP_MainMenu_Store"; interactable: false }
             DockButton { objectName: "Inventory_Button"; art: "items/inventory.svg"; caption: "TMP_MainMenu_Inventory" }
             DockButton { objectName: "Leaderboard_Button"; art: "items/trophy.svg"; caption: "TMP_Globle_Rank" }
             DockButton { objectName: "Friends_Button"; art: "items/friends.svg"; caption: "TMP_Globle_Friends" }

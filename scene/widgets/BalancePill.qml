@@ -13,6 +13,9 @@ ButtonClickAnimation {
 
     width: 146
     height: 36
+    // Until the store is ready. The amount stays readable all the same.
+    interactable: false
+    opacity: 1
 
     Well {
         objectName: pill.baseName
@@ -33,6 +36,7 @@ ButtonClickAnimation {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: pill.height - Theme.rim
             visible: pill.buttonName !== ""
+            interactable: false
             tone: Theme.green
             icon: "icons/plus.svg"
         }

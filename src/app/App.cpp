@@ -22,6 +22,7 @@
 #include "game/rewards/AdManager.h"
 #include "game/rewards/AdmobManager.h"
 #include "game/rewards/BonusAndRewardManager.h"
+#include "game/rewards/IAPManager.h"
 #include "game/rewards/InventoryManager.h"
 #include "game/rewards/RewardCoinAnimationManager.h"
 #include "game/screens/LocalizationManager.h"
@@ -70,6 +71,7 @@ struct App::Managers {
     FirebaseManager firebase;
     RewardCoinAnimationManager rewardCoins;
     InventoryManager inventory;
+    IAPManager iap;
     UserManager users;
     AdmobManager admob;
     AdManager adGate{admob};
@@ -99,6 +101,7 @@ App::App(const Options& options)
       remoteConfig(options.server),
       ads(options.server),
       push(options.server),
+      purchases(options.server),
       googleSignIn(options.server) {
     if (options.seed) clock.PinDate(kSeededDate);
     managers = std::make_unique<Managers>();

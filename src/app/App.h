@@ -15,6 +15,7 @@
 #include "platform/ImageDownloader.h"
 #include "platform/LocalNotificationsStandIn.h"
 #include "platform/PreferenceStore.h"
+#include "platform/PurchaseServiceStandIn.h"
 #include "platform/PushMessagingStandIn.h"
 #include "platform/Reachability.h"
 #include "platform/RemoteConfigStandIn.h"
@@ -43,6 +44,7 @@ public:
     RemoteConfigStandIn remoteConfig;
     AdsStandIn ads;
     PushMessagingStandIn push;
+    PurchaseServiceStandIn purchases;
     GoogleSignInStandIn googleSignIn;
     AppleSignInStandIn appleSignIn;
 

@@ -5,6 +5,7 @@
 #include "game/account/LoginManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/rewards/BonusAndRewardManager.h"
+#include "game/rewards/IAPManager.h"
 #include "game/rewards/InventoryManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/SettingManager.h"
@@ -115,6 +116,8 @@ void APIManager::OnTokenRefreshed(const Reply& reply) {
 }
 
 void APIManager::SetUserDataInUserDataList() {
+    if (InAppDataList.data.empty()) InAppStoreApi();
+    IAPManager::instance->PostPendingPurchases();
     UiManager& ui = *UiManager::instance;
     ui.SetHeaderData();
     BonusAndRewardManager& bonus = *BonusAndRewardManager::instance;

@@ -71,6 +71,15 @@ public:
     // The tiers on offer; of public rooms, only those with the chosen seat count.
     RoomList roomListObj;
 
+    // --- Store ---
+    void InAppStoreApi();
+    // Posts the stored receipt. The amount and the type are only for the message.
+    void InAppStorePurchaseProductApi(const std::string& _buyStoreId, const std::string& _sDisplayValue,
+                                      const std::string& _sType);
+
+    // Outlives a logout.
+    InAppData InAppDataList;
+
     // --- Friends and leaderboard. `isClickButton`: the friends panel asked, and shows the reply. ---
     void GameBuddyFriendGetRequestApi(bool isClickButton);
     void FbFriendGetRequestApi(bool isClickButton);

@@ -53,6 +53,11 @@ void LeaveFriends() {
     }
 }
 
+void LeaveStore() {
+    UiManager& ui = *UiManager::instance;
+    if (!ui.pnlRewardCollection.IsShown()) ui.InAppPerchesPanelOnOff(false, "");
+}
+
 void LeaveWaitingRoom() {
     if (UserManager::instance->conformationPanel.IsShown()) return UserManager::instance->CloseQuestion();
     if (!MatchMakingManager::instance->isLockExitForMatchMaking) UiManager::instance->BackToLobbyPanel();
@@ -85,6 +90,7 @@ std::vector<BackRule> BackRules() {
         {ui->leaderboardPanel, LeaveLeaderboard},
         {UserManager::instance->friendsPanel, LeaveFriends},
         {ui->matchMakingPanel, LeaveWaitingRoom},
+        {ui->pnlInApp, LeaveStore},
         {InventoryManager::instance->pnlInventory, LeaveInventory},
         {EmojiAndChatManager::instance->giftPanel,
          [] { EmojiAndChatManager::instance->GiftPanelOnOff(false); }},
@@ -123,6 +129,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         UserManager::instance->friendsPanel,
         InventoryManager::instance->pnlInventory,
         UiManager::instance->matchMakingPanel,
+        UiManager::instance->pnlInApp,
         UiManager::instance->gamePlaySettingPanel,
         UserManager::instance->conformationPanel,
         EmojiAndChatManager::instance->giftPanel,

@@ -19,7 +19,6 @@ constexpr std::string_view kDecrement = "BG/Amount_Parent/Dicrement_Button";
 constexpr std::string_view kFeeText = "BG/Amount_Parent/TextBg/TMP_SelectAmount_Publlic_Entry_Text";
 constexpr std::string_view kPrizeText = "BG/WinAmountInfoBase_Image/TMP_SelectAmount_Publlic_FirstPrice_Text";
 constexpr std::array<std::string_view, 2> kVariantNotes = {"BG/Variant/Classic", "BG/Variant/Spanish"};
-constexpr float kShortOfMoneyToastTime = 1;
 
 const std::vector<RoomList::Data>& Tiers() {
     return APIManager::instance->roomListObj.response;
@@ -203,12 +202,6 @@ void UiManager::StepToTier(const Node& panel, int index) {
 void UiManager::ForgetRoomChoice() {
     roomCoinIndex = -1;
     ResetModes();
-}
-
-void UiManager::OfferStore(std::string_view currency) {
-    const bool coins = currency == ConstanKeys::coin;
-    ShowCoustomToastMsg(Localized(coins ? "STR_MSG_InsufficientCoin" : "STR_MSG_InsufficientDiamond"),
-                        kShortOfMoneyToastTime);
 }
 
 }  // namespace tavolux

@@ -19,6 +19,7 @@ UiManager::UiManager() {
     ResetUserHeaderData();
     BindOfflineEntries();
     BindOnlineEntries();
+    BindStoreEntries();
     BindMatchMenus();
     headerPanel.Child("BG/OBJ_HeaderParent/ProfileParent").OnTap([this] { OpenPlayerProfile(); });
     mainMenuScreen.Child("Rules_Button").OnTap([this] { RulesPanelOnOff(true); });

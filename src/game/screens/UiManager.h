@@ -275,13 +275,25 @@ public:
     void SetLestenerInIncrimentOrDicrementButtonPanel(const Node& panel);
     void IncrementRoomValue(const Node& panel) { StepToTier(panel, roomCoinIndex + 1); }
     void DecrimentRoomValue(const Node& panel) { StepToTier(panel, roomCoinIndex - 1); }
-    // For a player who is short of `ConstanKeys::coin` or `ConstanKeys::diamond`.
-    void OfferStore(std::string_view currency);
 
     const Node selectOnlineColorPanel = Scene::Find("SelectOnlineColor_Panel");
     const Node playWithPublicRoomSelectionPanel = Scene::Find("PublicRoom_Panel");
     const Node playWithFriendsRoomSelectionPanel = Scene::Find("PrivateRoom_Panel");
     const Node joinRoomPanel = Scene::Find("JoinRoom_Panel");
+
+    // --- Store ---
+    // `openName`: `ConstanKeys::diamond` scrolls to the diamonds; anything else stays at the top.
+    void InAppPerchesPanelOnOff(bool flag, std::string_view openName);
+    void OpenInAppByMenuButton() { InAppPerchesPanelOnOff(true, ""); }
+    // For a player who is short of `ConstanKeys::coin` or `ConstanKeys::diamond`.
+    void OfferStore(std::string_view currency);
+    // Both add a tile. `productCount` is the pack's place, from 0, among the `total` of its kind.
+    void DrowCoinPanelPerchesPanel(int productCount, const InAppData::Store& storeData, int total) const;
+    void DrowDaimondPanelPerchesPanel(int productCount, const InAppData::Store& storeData, int total) const;
+    // The menu's button and the balances lead to the store only once it has its packs.
+    void EnableStoreEntries() const;
+
+    const Node pnlInApp = Scene::Find("PNL_InApp");
 
     // --- Waiting room ---
     void OpenMatchMakingPanel(bool flag, bool menuScreenOpen);
@@ -340,6 +352,7 @@ private:
     void BindOfflineEntries();
     void SelectOffline(OflineType type);
     void BindOnlineEntries();
+    void BindStoreEntries();
     void PublicRoomOpen(bool flag, int seats);
     void StepToTier(const Node& panel, int index);
     void ForgetRoomChoice();
@@ -356,6 +369,8 @@ private:
     // Of the shop screens that have been built so far.
     std::vector<Node> shopHeaders;
     bool isUpdateForced = false;
+    const Node storeButton = mainMenuScreen.Child("Store_Button");
+    Owner storeScroll;
     RowList globalRows;
     RowList friendRows;
     std::vector<std::string> avatarLinks;

@@ -1,0 +1,151 @@
+#include "game/rewards/IAPManager.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "game/Lists.h"
+#include "game/account/APIManager.h"
+#include "game/screens/ProgressbarManager.h"
+#include "game/screens/UiManager.h"
+#include "platform/Device.h"
+#include "platform/Json.h"
+#include "platform/PreferenceStore.h"
+
+namespace tavolux {
+namespace {
+
+using Row = InAppData::Store;
+
+std::vector<Row>& Rows() {
+    return APIManager::instance->InAppDataList.data;
+}
+
+// The first one, should the server repeat an id.
+const Row* FindRow(std::string Row::*field, std::string_view id) {
+    const auto row = std::ranges::find(Rows(), id, field);
+    return row == Rows().end() ? nullptr : &*row;
+}
+
+const Product* FindAvailable(const std::vector<Product>& products, std::string_view id) {
+    const auto product = std::ranges::find(products, id, &Product::id);
+    return product != products.end() && product->availableToPurchase ? &*product : nullptr;
+}
+
+std::vector<Row> PacksOnSale(const std::vector<Product>& products, std::string_view type) {
+    std::vector<Row> packs;
+    for (const Row& row : Rows()) {
+        const bool sound = FindRow(&Row::sName, row.sName) == &row && PackAmount(row.sDisplayValue) > 0;
+        if (sound && row.eType == type && FindAvailable(products, row.sName)) packs.push_back(row);
+    }
+    return packs;
+}
+
+}  // namespace
+
+std::int64_t PackAmount(std::string_view sDisplayValue) {
+    return Json(sDisplayValue).Long();
+}
+
+void IAPManager::InitializedIap() {
+    if (!IsInitialized()) InitializePurchasing();
+}
+
+void IAPManager::InitializePurchasing() {
+    std::vector<std::string> productIds;
+    for (const Row& row : Rows()) {
+        if (!Contains(productIds, row.sName)) productIds.push_back(row.sName);
+    }
+    Log("Store => registering ", productIds.size(), " products");
+    PurchaseService::instance->Initialize(productIds, *this);
+}
+
+void IAPManager::OnInitialized(StoreController& controller, StoreExtensions& extensions) {
+    Log("Store => ready");
+    m_StoreController = &controller;
+    m_StoreExtensionProvider = &extensions;
+    for (Row& row : Rows()) {
+        if (const Product* product = FindAvailable(controller.Products(), row.sName)) {
+            row.nPrice = product->localizedPrice;
+        }
+    }
+    SetPurchesDataInPanel(controller.Products());
+}
+
+void IAPManager::OnInitializeFailed(std::string_view reason, std::string_view message) {
+    Log("Store => not initialised, ", reason, ": ", message);
+}
+
+void IAPManager::SetPurchesDataInPanel(const std::vector<Product>& products) {
+    const UiManager& ui = *UiManager::instance;
+    for (const auto& [type, draw] :
+         {std::pair{ConstanKeys::coin, &UiManager::DrowCoinPanelPerchesPanel},
+          std::pair{ConstanKeys::diamond, &UiManager::DrowDaimondPanelPerchesPanel}}) {
+        const auto packs = PacksOnSale(products, type);
+        int index = 0;
+        for (const Row& pack : packs) (ui.*draw)(index++, pack, static_cast<int>(packs.size()));
+    }
+    ui.EnableStoreEntries();
+}
+
+void IAPManager::BuyProductID(std::string_view productId, std::string_view storeId) {
+    ShowBusy();
+    const Product* product =
+        IsInitialized() ? FindAvailable(m_StoreController->Products(), productId) : nullptr;
+    Log("Store => ", product ? "buying " : "cannot sell ", productId);
+    if (!product) return HideBusy();
+
+    currentPurchaseProductId = productId;
+    iStoreId = storeId;
+    m_StoreController->InitiatePurchase(*product);
+}
+
+void IAPManager::ProcessPurchase(const Purchase& purchase) {
+    Log("Store => paid for ", purchase.productId);
+    if (!Contains(pendingPurchases, purchase)) pendingPurchases.push_back(purchase);
+    Post(purchase);
+    if (!CurrentUser()._id.empty()) UiManager::instance->SetHeaderData();
+}
+
+void IAPManager::OnPurchaseFailed(std::string_view productId, std::string_view reason) {
+    Log("Store => no purchase of ", productId, ", ", reason);
+    HideBusy();
+}
+
+const Row* IAPManager::RowOf(const Purchase& purchase) const {
+    return purchase.productId == currentPurchaseProductId ? FindRow(&Row::_id, iStoreId)
+                                                          : FindRow(&Row::sName, purchase.productId);
+}
+
+void IAPManager::Post(const Purchase& purchase) const {
+    PreferenceStore::SetString(ConstanKeys::PREF_PURCHASED_PRODUCT_RECEIPT, purchase.receipt);
+    const Row* row = RowOf(purchase);
+    if (!row || purchase.receipt.empty() || CurrentUser()._id.empty()) {
+        Log("Store => ", purchase.productId, " cannot be credited now");
+        return HideBusy();
+    }
+    APIManager::instance->InAppStorePurchaseProductApi(row->_id, row->sDisplayValue, row->eType);
+}
+
+void IAPManager::PostPendingPurchases() const {
+    for (const Purchase& purchase : pendingPurchases) Post(purchase);
+}
+
+void IAPManager::CompletePurchase(std::string_view receipt) {
+    const auto purchase = std::ranges::find(pendingPurchases, receipt, &Purchase::receipt);
+    if (purchase == pendingPurchases.end()) return;
+    Log("Store => credited ", purchase->productId);
+    m_StoreController->ConfirmPendingPurchase(receipt);
+    pendingPurchases.erase(purchase);
+}
+
+void IAPManager::RestorePurchases() const {
+    if (!IsInitialized()) return Log("Store => not ready to restore");
+    if (Device::instance->platform != Platform::iphone) {
+        Log("Store => nothing to restore on this platform");
+        return HideBusy();
+    }
+    m_StoreExtensionProvider->RestoreTransactions(
+        [](bool succeeded) { Log("Store => restore ", succeeded ? "done" : "failed"); });
+}
+
+}  // namespace tavolux
