@@ -23,8 +23,10 @@ Slab {
     Sprite { id: picture; anchors.verticalCenter: parent.verticalCenter; x: Theme.lip; width: Theme.controlHeight }
     Label {
         objectName: "TXT_Reward"
-        anchors { fill: parent; leftMargin: picture.x + picture.width + Theme.rim; rightMargin: Theme.lip }
-        size: Theme.textLarge
+        anchors { left: picture.right; right: parent.right; margins: Theme.rim; verticalCenter: parent.verticalCenter }
+        // Room for one line only, so that a long amount shrinks and never wraps.
+        height: Theme.textTitle
+        size: Theme.textBody
         outline: slot.tone.edge
         shadow: true
     }
