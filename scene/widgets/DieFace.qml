@@ -24,8 +24,8 @@ Slab {
             required property int modelData
             readonly property real pitch: die.width * 0.23
 
-            x: (parent.width - width) / 2 + (modelData % 3 - 1) * pitch
-            y: (parent.height - height) / 2 + (Math.floor(modelData / 3) - 1) * pitch
+            x: (die.width - width) / 2 - Theme.rim + (modelData % 3 - 1) * pitch
+            y: (die.height - die.lip - height) / 2 - Theme.rim + (Math.floor(modelData / 3) - 1) * pitch
             width: Math.round(die.width * 0.2)
             height: width
             radius: width / 2
