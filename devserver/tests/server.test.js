@@ -250,3 +250,21 @@ test("the bonus is paid once a day, however often it is asked for", async (conte
     assert.equal((await profile()).bDailyBonus, true);
     assert.equal(await collect(), before.nToken + 2 * nDailyBonus);
 });
+
+test("a receipt is credited once, whoever sends it, and only for its own pack", async (context) => {
+    const server = await start(context);
+    const [buyer, other] = [await server.guest("buyer"), await server.guest("other")];
+    const [pack, dearer] = (await server.call("GET", "/api/store", buyer)).data;
+    const receipt = JSON.stringify({ productId: pack.sName, transactionId: "1" });
+    const post = ({ token }, form) =>
+        server.call("POST", "/api/in-app/purchase", { token, form: { receipt, iStoreId: pack._id, ...form } });
+
+    for (const forged of [{ iStoreId: dearer._id }, { iStoreId: "x" }, { receipt: "{" }, { receipt: "null" }]) {
+        assert.equal((await post(buyer, forged)).status, 400);
+    }
+    const credited = buyer.data.nToken + pack.nValue;
+    assert.equal((await post(buyer)).data.nToken, credited);
+    await server.restart();
+    assert.equal((await post(buyer)).data.nToken, credited);
+    assert.equal((await post(other)).data.nToken, other.data.nToken);
+});

@@ -120,6 +120,7 @@ TEST_F(Lobby, AsksForASeatOnlyWithATierTheFeeAndAConnection) {
     CurrentUser().nToken = 699;
     Tap("Create_Button");
     EXPECT_EQ(Text("TMP_Coustom_Toast_Msg"), Localized("STR_MSG_InsufficientCoin"));
+    Tap("PNL_InApp/BG/IMG_Header/OBJ_SafeParent/Parent/Close_Button");
     Settle();
     EXPECT_THAT(server.Requests("POST", kCreate), IsEmpty());
 
