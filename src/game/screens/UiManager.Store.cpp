@@ -56,6 +56,15 @@ void AddTile(const Node& section, const PackArt& art, int index, const InAppData
     tile.OnTap([pack] { IAPManager::instance->BuyProductID(pack.sName, pack._id); });
 }
 
+// Inside out, and now rather than at the next drawing: the scroll needs the list's height.
+void LayOut(const Node& content) {
+    for (const auto* path : {"PNL_Main_Coin", "PNL_Main_Diamond"}) {
+        content.Child(path).Child("PNL_Content").Call("forceLayout");
+        content.Child(path).Call("forceLayout");
+    }
+    content.Call("forceLayout");
+}
+
 // A tall screen has less to scroll, or nothing.
 void ScrollAtMost(const Node& viewport, float distance) {
     const float room = std::max(0.0F, viewport.GetNumber("contentHeight") - viewport.Size().y);
@@ -89,6 +98,7 @@ void UiManager::InAppPerchesPanelOnOff(bool flag, std::string_view openName) {
     restore.SetActive(Device::instance->platform == Platform::iphone);
     restore.OnTap(WithClick([] { IAPManager::instance->RestorePurchases(); }));
 
+    LayOut(viewport.Child("Content"));
     storeScroll.StopAll();
     viewport.Parent().ScrollToTop();
     if (openName == ConstanKeys::diamond) {
