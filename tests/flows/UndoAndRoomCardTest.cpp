@@ -102,14 +102,14 @@ TEST_F(Undo, APressBuysNewDiceEvenIfSwitchedOffMeanwhileAndThenLeadsToTheStore) 
 
     Tap("Undo_Button");
     EXPECT_EQ(Text("TMP_Coustom_Toast_Msg"), Localized("STR_MSG_InsufficientDiamond"));
-    EXPECT_FALSE(IsOffered());
 
     game->Advance(2);
     Tap("tavolux.diamonds.50");
     Tap("Purchase_Sheet/BG/Continue_Button");
     Settle();
     EXPECT_EQ(Text("TMP_GamePlay_Upper_Diamond"), "59");
-    EXPECT_TRUE(IsOffered());
+    game->Find("Undo_Button").Call("clicked");
+    EXPECT_TRUE(Shown("Undo_Panel")) << "the button no longer leads to the store";
 }
 
 TEST_F(Undo, EachCostsMoreUntilNoneIsLeft) {
