@@ -226,7 +226,10 @@ test("someone who is not a buddy cannot be removed", async (context) => {
     const api = await start(context);
     const [me, stranger] = [await api.guest("phone"), await api.guest("tablet")];
     for (const iUserId of [stranger.data._id, me.data._id, "nobody"]) {
-        const reply = await api.call("POST", "/api/menu/remove/buddy", { token: me.token, form: { iUserId } });
+        const reply = await api.call("POST", "/api/menu/remove/buddy", {
+            token: me.token,
+            form: { iUserId },
+        });
         assert.equal(reply.status, 404);
     }
 });
@@ -257,9 +260,17 @@ test("a receipt is credited once, whoever sends it, and only for its own pack", 
     const [pack, dearer] = (await server.call("GET", "/api/store", buyer)).data;
     const receipt = JSON.stringify({ productId: pack.sName, transactionId: "1" });
     const post = ({ token }, form) =>
-        server.call("POST", "/api/in-app/purchase", { token, form: { receipt, iStoreId: pack._id, ...form } });
+        server.call("POST", "/api/in-app/purchase", {
+            token,
+            form: { receipt, iStoreId: pack._id, ...form },
+        });
 
-    for (const forged of [{ iStoreId: dearer._id }, { iStoreId: "x" }, { receipt: "{" }, { receipt: "null" }]) {
+    for (const forged of [
+        { iStoreId: dearer._id },
+        { iStoreId: "x" },
+        { receipt: "{" },
+        { receipt: "null" },
+    ]) {
         assert.equal((await post(buyer, forged)).status, 400);
     }
     const credited = buyer.data.nToken + pack.nValue;

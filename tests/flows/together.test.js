@@ -49,7 +49,9 @@ async function arrive(server, folder, seed) {
     await person.signIn();
     await until("the menu", async () => (await person.screen()).isMenu);
     const { _id, sName } = (await server.profiles()).at(-1);
-    await until("a connection", async () => (await server.control("sockets")).some(({ userId }) => userId === _id));
+    await until("a connection", async () =>
+        (await server.control("sockets")).some(({ userId }) => userId === _id),
+    );
     return Object.assign(person, { userId: _id, name: sName });
 }
 
@@ -90,7 +92,11 @@ test("two players chat, become buddies and challenge each other", async (context
     await ana.tap(`${RIVAL}/Gift_Button`, "Gift_2");
     await ben.sees("Player_0/Profile/Gift_Button/");
 
-    await ben.tap(`${RIVAL}/Profile_Parent/ProfileBack_Button`, "Block_Button", "Profile_Panel/BG/Close_Button");
+    await ben.tap(
+        `${RIVAL}/Profile_Parent/ProfileBack_Button`,
+        "Block_Button",
+        "Profile_Panel/BG/Close_Button",
+    );
     await ana.says("Anybody there?");
     await ben.sees("PNL_CoustomToast", "block");
     assert(!(await ben.screen()).nodes.some(({ text }) => text.includes("Anybody")));
