@@ -43,7 +43,8 @@ protected:
         for (const Node& node : Scene::instance->Root().Children()) {
             if (node.IsShown()) shown.push_back(node.Name());
         }
-        EXPECT_THAT(shown, ElementsAre("Menu_Bg", "SafeArea"));
+        // The banners' layer stays up, empty, on every screen.
+        EXPECT_THAT(shown, ElementsAre("Menu_Bg", "SafeArea", "Notification_Panel"));
         EXPECT_TRUE(Shown("MainMenu_Screen"));
         EXPECT_FALSE(Shown("GamePlay_Screen"));
         EXPECT_THAT(Stack(), IsEmpty());
