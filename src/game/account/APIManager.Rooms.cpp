@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "game/match/BoardSetUP.h"
 #include "game/online/MatchMakingManager.h"
@@ -17,8 +18,16 @@ using namespace ConstanKeys;
 
 namespace {
 
+// Tiers of one fee keep the server's order. The list is short, and the standard stable sort trips a
+// deprecation in this standard library.
 void SortByFee(std::vector<RoomList::Data>& tiers) {
-    std::ranges::stable_sort(tiers, {}, &RoomList::Data::nFee);
+    std::vector<RoomList::Data> sorted;
+    sorted.reserve(tiers.size());
+    for (RoomList::Data& tier : tiers) {
+        sorted.insert(std::ranges::upper_bound(sorted, tier.nFee, {}, &RoomList::Data::nFee),
+                      std::move(tier));
+    }
+    tiers = std::move(sorted);
 }
 
 HttpFields FormOf(const RoomList::Data& tier) {
