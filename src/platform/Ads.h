@@ -42,6 +42,8 @@ public:
     virtual void Load(AdKind kind, std::string_view adUnitId, LoadCallback onLoaded) = 0;
     // The consent form or an ad lies over the game.
     virtual bool CoversScreen() const = 0;
+    // The app is paused for as long as an ad fills the screen.
+    virtual void PauseAppWhileShowing(bool pause) = 0;
 };
 
 }  // namespace tavolux

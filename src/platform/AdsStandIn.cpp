@@ -1,5 +1,6 @@
 #include "platform/AdsStandIn.h"
 
+#include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/PreferenceStore.h"
 
@@ -96,6 +97,7 @@ void AdsStandIn::FetchInventory(std::function<void(const Json&)> onResult) {
 void AdsStandIn::Present(AdKind kind, FullScreenAd::Listener onNotice) {
     notify = std::move(onNotice);
     const bool isVideo = kind == AdKind::rewarded;
+    if (pausesApp) Device::instance->SetPausedByAd(true);
     screen.Show();
     screen.Child("Video").SetActive(isVideo);
     screen.Child("Close_Button").SetActive(!isVideo);
@@ -122,6 +124,7 @@ Routine AdsStandIn::PlayVideo() {
 void AdsStandIn::Close() {
     video.Stop();
     screen.Hide();
+    Device::instance->SetPausedByAd(false);
     std::exchange(notify, {})(AdNotice::closed, "");
 }
 

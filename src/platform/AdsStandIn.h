@@ -21,6 +21,7 @@ public:
     void Initialize(std::function<void()> onStarted) override;
     void Load(AdKind kind, std::string_view adUnitId, LoadCallback onLoaded) override;
     bool CoversScreen() const override;
+    void PauseAppWhileShowing(bool pause) override { pausesApp = pause; }
 
 private:
     class Ad;
@@ -37,6 +38,7 @@ private:
     // Assumed until the server says otherwise.
     bool consentRequired = true;
     bool started = false;
+    bool pausesApp = false;
     // Of the ad on screen.
     FullScreenAd::Listener notify;
     Task video;

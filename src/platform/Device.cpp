@@ -39,7 +39,18 @@ Device::Device(Platform kind, Vec2 screenPixels, float notch)
       onOpenUrl(OpenOnDesktop) {}
 
 void Device::SetInBackground(bool hidden) {
-    if (std::exchange(inBackground, hidden) != hidden) backgroundChanged.Raise(hidden);
+    hiddenBySystem = hidden;
+    ReportBackground();
+}
+
+void Device::SetPausedByAd(bool paused) {
+    pausedByAd = paused;
+    ReportBackground();
+}
+
+void Device::ReportBackground() {
+    const bool away = hiddenBySystem || pausedByAd;
+    if (std::exchange(inBackground, away) != away) backgroundChanged.Raise(away);
 }
 
 void Device::SetKeyboardHeight(float pixels) {

@@ -62,8 +62,10 @@ public:
     void Vibrate() const {
         if (onVibrate) onVibrate();
     }
-    // Raises `backgroundChanged` if this is news.
+    // Each raises `backgroundChanged` if this is news.
     void SetInBackground(bool hidden);
+    // Where the ad network asks for it, the app counts as away while an ad fills the screen.
+    void SetPausedByAd(bool paused);
     // The pixels that the soft keyboard covers at the foot of the screen; 0 while it is down.
     float KeyboardHeight() const { return keyboardHeight; }
     void SetKeyboardHeight(float pixels);
@@ -78,12 +80,16 @@ public:
     std::function<void(std::string_view url)> onOpenUrl;
     // A desktop has no motor; whoever can stand in for one listens here.
     std::function<void()> onVibrate;
-    // True when the system hides or suspends the app, false when it returns.
+    // True when the system hides or suspends the app or an ad pauses it, false when it is back.
     Event<bool> backgroundChanged;
     Event<> keyboardChanged;
 
 private:
+    void ReportBackground();
+
     float keyboardHeight = 0;
+    bool hiddenBySystem = false;
+    bool pausedByAd = false;
     bool inBackground = false;
 };
 

@@ -43,7 +43,10 @@ const char* NameOf(AdKind kind) {
 
 AdmobManager::AdmobManager()
     : adUnitIdInterstitial(UnitsOfThisBuild().interstitial),
-      adUnitIdRewardVideo(UnitsOfThisBuild().rewarded) {}
+      adUnitIdRewardVideo(UnitsOfThisBuild().rewarded) {
+    // An iPhone app is expected to stand paused behind a full-screen ad.
+    Ads::instance->PauseAppWhileShowing(Device::instance->platform == Platform::iphone);
+}
 
 void AdmobManager::ConsentDailog() {
     Log("Ads: updating the consent information");

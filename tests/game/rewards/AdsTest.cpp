@@ -4,6 +4,7 @@
 #include "game/rewards/AdmobManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/UiManager.h"
+#include "platform/Device.h"
 #include "support/ServerTest.h"
 
 namespace tavolux {
@@ -221,6 +222,39 @@ TEST_F(AdsTest, AVideoPaysOnlyTheRequestThatShowedIt) {
     ASSERT_EQ(SkinRequests().size(), 1);
     EXPECT_EQ(SkinRequests().front().Field("iInventoryId"), "watched");
 }
+
+class AdPauseTest : public AdsTest, public testing::WithParamInterface<Platform> {};
+
+TEST_P(AdPauseTest, AnIphoneIsAwayWhileAnAdFillsTheScreenAndUntilItsWindowIsBackToo) {
+    options.platform = GetParam();
+    const bool pauses = GetParam() == Platform::iphone;
+    Enter();
+    std::vector<bool> reports;
+    const auto listening =
+        Device::instance->backgroundChanged.Listen([&](bool away) { reports.push_back(away); });
+    const auto expectReports = [&](std::vector<bool> expected) { EXPECT_EQ(reports, expected); };
+
+    Tap("WatchAds_Button");
+    Tap(kWatchButton);
+    expectReports(pauses ? std::vector{true} : std::vector<bool>{});
+    Device::instance->SetInBackground(true);
+    expectReports({true});
+    Tap("Skip_Button");
+    expectReports({true});
+    Device::instance->SetInBackground(false);
+    expectReports({true, false});
+
+    Tap("PNL_WatchAdsAndGetReward/BG/BTN_Close");
+    AwaitLoads();
+    Back();
+    EXPECT_TRUE(Shown(kBreak));
+    game->Advance(1.5);
+    EXPECT_TRUE(Shown(kAd));
+    Tap(kCloseAd);
+    expectReports(pauses ? std::vector{true, false, true, false} : std::vector{true, false});
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, AdPauseTest, testing::Values(Platform::iphone, Platform::android));
 
 TEST_F(AdsTest, AMissingVideoIsLoadedOnRequestAndTheTwentiethFailureToOpenPausesTheReloads) {
     Offer({{"rewarded", false}});
