@@ -148,6 +148,7 @@ void UiManager::SetSpriteInReward(const SettingData::oSettings& oSettings) const
 }
 
 void UiManager::ResetWatchAdsPanel() const {
+    BonusAndRewardManager::instance->WatchAdsButtonStop();
     pnlWatchAdsAndGetReward.Child(kFill).SetFill(0);
     pnlWatchAdsAndGetReward.Child(kArrow).SetPosition(kArrowStart);
 }

@@ -19,6 +19,9 @@ protected:
 
     static APIManager& Client() { return *APIManager::instance; }
     static std::string Token() { return PreferenceStore::GetString("auth_token"); }
+    static bool Beckons(std::string_view button) {
+        return UiManager::instance->mainMenuScreen.Child(button).GetFlag("beckoning");
+    }
 
     // The message that shows, which is then closed; empty when there is none.
     std::string TakeMessage() const {
@@ -35,6 +38,7 @@ protected:
         EXPECT_EQ(Token() + CurrentUser()._id + PreferenceStore::GetString("i_roomid"), "");
         EXPECT_EQ(PreferenceStore::GetString("pref_login_logout"), "LOGOUT");
         EXPECT_FALSE(MultiPlayerManager::instance->IsSocketConnected());
+        EXPECT_FALSE(Beckons("DailyBonus_Button") || Beckons("WatchAds_Button"));
     }
 };
 
@@ -115,6 +119,7 @@ TEST_F(Api, ARejectedTokenSignsOutAndLateRepliesAreDropped) {
 
 TEST_F(Api, ALogoutEndsTheLoginOnBothSides) {
     SignIn();
+    EXPECT_TRUE(Beckons("DailyBonus_Button") && Beckons("WatchAds_Button"));
     const std::string token = Token();
     LoginManager::instance->Logout();
     Settle();
