@@ -103,15 +103,20 @@ function controlsOf({ accounts, ads, sockets, rooms, push, configOverrides }, tr
             })),
         "socket-requests": () => traffic.socketRequests,
         "script-ack": (script) => void traffic.socketScripts.push(script),
+        // Drops the scripts that no request has used.
+        "forget-scripts": () => {
+            traffic.scripts.length = 0;
+            traffic.socketScripts.length = 0;
+        },
         emit: ({ event, data }) => void sockets.io.emit(event, data),
         "raw-frame": ({ frame }) => sockets.all.forEach((socket) => socket.conn.transport.socket.send(frame)),
         // `pingInterval` and `pingTimeout`, for the connections to come.
         heartbeat: (times) => void Object.assign(sockets.io.engine.opts, times),
         "drop-sockets": () => sockets.all.forEach((socket) => socket.conn.close()),
 
-        // Sends any message to every device, and answers how many listen.
-        push: ({ message }) => {
-            if (message) push.io.emit("push", message);
+        // Sends any message, as `event` if named, to every device, and answers how many listen.
+        push: ({ message, event = "push" }) => {
+            if (message !== undefined) push.io.emit(event, message);
             return push.io.sockets.sockets.size;
         },
 

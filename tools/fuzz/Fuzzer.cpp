@@ -1,0 +1,343 @@
+#include "fuzz/Fuzzer.h"
+
+#include <QDeadlineTimer>
+#include <chrono>
+#include <thread>
+
+#include "fuzz/Mutator.h"
+#include "game/account/APIManager.h"
+#include "game/account/ConstanKeys.h"
+#include "game/online/MultiPlayerManager.h"
+#include "game/screens/LocalizationManager.h"
+#include "game/screens/ProgressbarManager.h"
+#include "game/screens/UiManager.h"
+#include "platform/HttpClient.h"
+#include "platform/ImageDownloader.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SocketIoFraming.h"
+
+namespace tavolux::fuzz {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kSplashTime = 3.4;
+constexpr double kPanelTime = 0.4;
+// Of the game's clock: long enough for a reply's consequences to start.
+constexpr double kLeastSettleTime = 0.1;
+constexpr int kFramesPerStep = 6;
+// The real time that passes with each step, for the server to answer in.
+constexpr auto kPause = 1ms;
+// Real seconds: generous, since a sanitized game is slow.
+constexpr double kSetUpPatience = 60;
+constexpr double kSettlePatience = 20;
+constexpr double kEchoPatience = 10;
+constexpr double kReconnectPatience = 30;
+constexpr double kPushTravel = 0.05;
+// Bots that never come, and turns that last.
+constexpr int kNeverMs = 1'000'000'000;
+constexpr int kTurnMs = 8000;
+constexpr std::size_t kMaxShownInput = 600;
+constexpr std::size_t kUntouchedChances = 8;
+constexpr std::size_t kDroppedHeaderChances = 8;
+constexpr std::size_t kBrokenDeliveryChances = 16;
+constexpr std::size_t kLoneBodyRejectionChances = 300;
+constexpr int kRejectedLogin = 401;
+constexpr int kDeepestForServer = 500;
+constexpr int kGood = 200;
+
+// Of each hundred inputs.
+constexpr std::array<std::pair<Channel, int>, 5> kChannelShares = {{
+    {Channel::reply, 35},
+    {Channel::event, 30},
+    {Channel::answer, 15},
+    {Channel::push, 8},
+    {Channel::frame, 12},
+}};
+constexpr std::array<std::string_view, 5> kChannelNames = {"reply", "event", "answer", "push", "frame"};
+
+std::string current;
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t index) {
+    std::uint64_t mixed = seed * 0x9E3779B97F4A7C15ULL + index;
+    mixed ^= mixed >> 31;
+    mixed *= 0xBF58476D1CE4E5B9ULL;
+    return mixed ^ (mixed >> 29);
+}
+
+bool Busy() {
+    return ProgressbarManager::instance->progressbarPanel.IsShown();
+}
+
+bool HasLogin() {
+    return PreferenceStore::HasKey(ConstanKeys::PREF_AUTH_TOKEN);
+}
+
+// What the game itself takes for a rejected login.
+bool RejectsLogin(const Input& input) {
+    return input.sample->channel == Channel::reply &&
+           (Json::Parse(input.text)["status"].Int() == kRejectedLogin || input.sample->endsLogin);
+}
+
+Channel PickChannel(Mutator& damage) {
+    int share = static_cast<int>(damage.Below(100));
+    for (const auto& [channel, percent] : kChannelShares) {
+        if (share < percent) return channel;
+        share -= percent;
+    }
+    return Channel::event;
+}
+
+int Depth(const nlohmann::json& tree) {
+    int deepest = 0;
+    if (tree.is_structured())
+        for (const auto& child : tree) deepest = std::max(deepest, Depth(child));
+    return deepest + 1;
+}
+
+nlohmann::json TreeOf(const std::string& text) {
+    nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
+    return tree.is_discarded() ? nlohmann::json(text) : tree;
+}
+
+}  // namespace
+
+std::string Input::Describe() const {
+    std::string shown = text.size() > kMaxShownInput ? text.substr(0, kMaxShownInput) + "…" : text;
+    std::string where = std::string(kChannelNames.at(static_cast<std::size_t>(sample->channel))) + ' ' +
+                        std::string(sample->method) + (sample->method.empty() ? "" : " ") +
+                        std::string(sample->name);
+    if (sample->channel == Channel::reply) where += " status " + std::to_string(status);
+    return where + ": " + shown;
+}
+
+Fuzzer::Fuzzer(std::uint64_t roundsSeed) : seed(roundsSeed) {}
+
+Fuzzer::~Fuzzer() {
+    // The game goes first, so that it does not see the server leave.
+    game.reset();
+}
+
+const std::string& Fuzzer::Current() {
+    return current;
+}
+
+void Fuzzer::Run(std::uint64_t first, std::uint64_t end) {
+    for (std::uint64_t index = first - first % kRoundLength; index < end; ++index) {
+        if (index % kRoundLength == 0 || !game) Launch(index / kRoundLength);
+        const Input input = Prepare(index);
+        if (onInput) onInput();
+        current = "seed " + std::to_string(seed) + ", input " + std::to_string(index) + " (" +
+                  input.Describe() + ")";
+        ++figures.inputsByChannel.at(static_cast<std::size_t>(input.sample->channel));
+        const bool hadLogin = HasLogin();
+        try {
+            Deliver(input);
+            Check(input, hadLogin);
+        } catch (const std::runtime_error& error) {
+            throw Failure(current + ": " + error.what() + "\n  replay: tavolux-fuzz --seed " +
+                          std::to_string(seed) + " --start " + std::to_string(index) + " --inputs 1");
+        }
+        if (hadLogin && !HasLogin()) {
+            ++figures.logouts;
+            game.reset();
+        }
+    }
+}
+
+void Fuzzer::Launch(std::uint64_t round) {
+    game.reset();
+    profile = std::make_unique<QTemporaryDir>();
+    ++figures.launches;
+    const Options options{.profileFolder = profile->path().toStdString(),
+                          .server = server.Url(),
+                          .seed = static_cast<std::uint32_t>(Mix(seed, round))};
+    {
+        const PreferenceStore store(options.profileFolder / "preferences.json");
+        PreferenceStore::SetString(LocalizationManager::PREFS_LANGUAGE, "English");
+    }
+    game = std::make_unique<Driver>(options);
+    game->Advance(kSplashTime);
+    SignIn();
+    // In turn: at the menu, waiting for others, and at a match with a bot.
+    switch ((seed + round) % 3) {
+        case 1:
+            return EnterRoom(false);
+        case 2:
+            return EnterRoom(true);
+        default:
+            return;
+    }
+}
+
+void Fuzzer::SignIn() {
+    if (!RunUntil([this] { return !game->FindAll("Login_Panel").empty(); }, kSetUpPatience) || !Settle())
+        throw Failure("the login panel did not come");
+    for (const char* path : {"Login_Panel/Privacy_Toggle", "Login_Panel/Guest_Button",
+                             "ConformGuestLogin_Panel/BG/Guest_Button"}) {
+        Tap(path);
+    }
+    if (!RunUntil([] { return MultiPlayerManager::instance->IsSocketConnected(); }, kSetUpPatience) ||
+        !Settle())
+        throw Failure("the guest login did not reach the menu");
+}
+
+void Fuzzer::EnterRoom(bool withBots) {
+    server.Post(
+        "/test/rooms/config",
+        {{"botWait", withBots ? 0 : kNeverMs}, {"turnTime", kTurnMs}, {"seed", Mix(seed, 1) % kNeverMs}});
+    Tap("OneOnOne_Button");
+    Settle();
+    game->Advance(1);
+    Tap("SelectOnlineColor_Panel/BG/Red/Button");
+    game->Advance(1);
+    Tap("Create_Button");
+    const Stage wanted = withBots ? kMatch : kWaiting;
+    if (!RunUntil([&] { return Where() == wanted; }, kSetUpPatience)) throw Failure("the room did not open");
+    Settle();
+}
+
+Input Fuzzer::Prepare(std::uint64_t index) const {
+    Mutator damage(Mix(seed, index));
+    const Channel channel = PickChannel(damage);
+    std::vector<const Sample*> fitting;
+    for (const Sample& sample : Corpus())
+        if (sample.channel == channel && (sample.stages & Where()) != 0) fitting.push_back(&sample);
+
+    Input input{.sample = fitting.at(damage.Below(fitting.size()))};
+    const Sample& sample = *input.sample;
+    const std::string good = Filled(sample.good, damage.OneIn(2));
+    if (channel == Channel::frame) {
+        input.text = damage.Frame(good);
+        // The parser sees bytes that no WebSocket would deliver as text, too.
+        socketio::ParseFrame(damage.Bytes(good));
+        if (const auto open = socketio::ParseFrame(input.text);
+            open && open->type == socketio::PacketType::open)
+            socketio::SilenceLimit(open->data);
+        return input;
+    }
+
+    nlohmann::json tree = nlohmann::json::parse(good);
+    if (channel == Channel::reply) {
+        input.status = damage.Status();
+        if (input.status != kGood && !damage.OneIn(4)) tree["status"] = input.status;
+        if (damage.OneIn(kLoneBodyRejectionChances)) tree["status"] = kRejectedLogin;
+        input.headers = {{"Authorization", PreferenceStore::GetString(ConstanKeys::PREF_AUTH_TOKEN)},
+                         {"SocketUrl", ConstanKeys::SOCKET_URL}};
+        if (damage.OneIn(kDroppedHeaderChances))
+            input.headers.erase(damage.OneIn(2) ? "Authorization" : "SocketUrl");
+        if (damage.OneIn(kDroppedHeaderChances))
+            input.headers["SocketUrl"] = damage.Frame(ConstanKeys::SOCKET_URL);
+        if (damage.OneIn(kBrokenDeliveryChances))
+            input.delivery = damage.OneIn(2) ? Delivery::dropped : Delivery::cut;
+    }
+    if (sample.name == "push" && damage.OneIn(2)) {
+        // The data's payload is JSON inside a text.
+        tree["data"]["payload"] =
+            damage.Json(nlohmann::json::parse(tree["data"]["payload"].get<std::string>()));
+        input.text = tree.dump();
+    } else {
+        input.text = damage.OneIn(kUntouchedChances) ? tree.dump() : damage.Json(tree);
+    }
+    return input;
+}
+
+void Fuzzer::Deliver(const Input& input) {
+    const Sample& sample = *input.sample;
+    switch (sample.channel) {
+        case Channel::reply: {
+            server.Script(sample.method, ApiPath() + std::string(sample.name), input.status, input.text,
+                          {.headers = input.headers, .delivery = input.delivery});
+            const int before = HttpClient::instance->PendingCount();
+            sample.ask();
+            if (HttpClient::instance->PendingCount() == before) ++figures.unsent;
+            break;
+        }
+        case Channel::event:
+            server.Post("/test/raw-frame",
+                        {{"frame", "42[\"" + std::string(sample.name) + "\"," + input.text + "]"}});
+            Echo();
+            break;
+        case Channel::answer: {
+            // The server's arguments; a lone value is an answer of one argument.
+            nlohmann::json arguments = TreeOf(input.text);
+            // The server's encoder recurses, and would overflow its stack.
+            if (Depth(arguments) > kDeepestForServer) arguments = input.text;
+            if (!arguments.is_array()) arguments = nlohmann::json::array({arguments});
+            server.Post("/test/script-ack", {{"event", sample.name}, {"answer", arguments}});
+            sample.ask();
+            Echo();
+            break;
+        }
+        case Channel::push:
+            server.Post("/test/push", {{"event", sample.name}, {"message", TreeOf(input.text)}});
+            RunUntil([] { return false; }, kPushTravel);
+            break;
+        case Channel::frame:
+            server.Post("/test/raw-frame", {{"frame", input.text}});
+            Echo();
+            break;
+    }
+    game->Advance(kLeastSettleTime);
+    Settle();
+    // A request that the game did not send must not take another's reply.
+    if (sample.ask != nullptr) server.Post("/test/forget-scripts");
+}
+
+void Fuzzer::Check(const Input& input, bool hadLogin) {
+    if (hadLogin && !HasLogin()) {
+        if (!RejectsLogin(input)) throw Failure("the stored login was lost");
+        return;
+    }
+    if (!HasLogin()) return;
+    if (!MultiPlayerManager::instance->IsSocketConnected() &&
+        !RunUntil([] { return MultiPlayerManager::instance->IsSocketConnected(); }, kReconnectPatience)) {
+        throw Failure("the socket did not come back");
+    }
+    // Whatever the overlay waited for has been answered by now.
+    if (Busy() && Echo() && Settle()) return;
+    if (Busy()) throw Failure("the busy overlay outlived its request");
+}
+
+bool Fuzzer::RunUntil(const std::function<bool()>& done, double realSeconds) const {
+    const QDeadlineTimer deadline(std::chrono::milliseconds(static_cast<std::int64_t>(realSeconds * 1000)));
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        std::this_thread::sleep_for(kPause);
+        game->Advance(kFramesPerStep * kFrameTime);
+    }
+    return true;
+}
+
+void Fuzzer::Tap(std::string_view path) const {
+    game->Tap(path);
+    game->Advance(kPanelTime);
+}
+
+bool Fuzzer::Settle() const {
+    return RunUntil(
+        [] { return HttpClient::instance->PendingCount() == 0 && ImageDownloader::IsIdle() && !Busy(); },
+        kSettlePatience);
+}
+
+bool Fuzzer::Echo() const {
+    if (!MultiPlayerManager::instance->IsSocketConnected()) return false;
+    const auto answered = std::make_shared<bool>(false);
+    const auto lost = std::make_shared<bool>(false);
+    MultiPlayerManager::instance->Emit(
+        "test-echo", Json::Array(), [answered](const Json&) { *answered = true; }, [lost] { *lost = true; });
+    return RunUntil([&] { return *answered || *lost; }, kEchoPatience) && *answered;
+}
+
+Stage Fuzzer::Where() const {
+    if (!MultiPlayerManager::instance->gameRoomDataObject) return kMenu;
+    return UiManager::instance->gamePlayScreen.IsShown() ? kMatch : kWaiting;
+}
+
+// The path of the API's address, such as "/api/".
+std::string Fuzzer::ApiPath() const {
+    const std::string& base = ConstanKeys::API_BASE_URL;
+    return base.substr(base.find('/', base.find("://") + 3));
+}
+
+}  // namespace tavolux::fuzz
