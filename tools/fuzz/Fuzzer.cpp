@@ -1,9 +1,12 @@
 #include "fuzz/Fuzzer.h"
 
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <thread>
 
+#include "engine/Log.h"
 #include "fuzz/Mutator.h"
 #include "game/account/APIManager.h"
 #include "game/account/ConstanKeys.h"
@@ -56,7 +59,22 @@ constexpr std::array<std::pair<Channel, int>, 5> kChannelShares = {{
 }};
 constexpr std::array<std::string_view, 5> kChannelNames = {"reply", "event", "answer", "push", "frame"};
 
+constexpr std::size_t kRecentLines = 30;
+
 std::string current;
+// The game's log, for the report of a failure; and what broke a contract, which fails the input.
+std::deque<std::string> recentLog;
+std::vector<std::string> faults;
+
+void Remember(std::string_view line) {
+    recentLog.emplace_back(line.substr(0, kMaxShownInput));
+    if (recentLog.size() > kRecentLines) recentLog.pop_front();
+}
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return Remember(message.toStdString());
+    faults.push_back("Qt warns: " + message.toStdString());
+}
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t index) {
     std::uint64_t mixed = seed * 0x9E3779B97F4A7C15ULL + index;
@@ -88,6 +106,13 @@ Channel PickChannel(Mutator& damage) {
     return Channel::event;
 }
 
+// As a header may carry it.
+std::string Printable(std::string text) {
+    std::ranges::replace_if(
+        text, [](char letter) { return letter < ' ' || letter > '~'; }, '%');
+    return text;
+}
+
 int Depth(const nlohmann::json& tree) {
     int deepest = 0;
     if (tree.is_structured())
@@ -111,15 +136,23 @@ std::string Input::Describe() const {
     return where + ": " + shown;
 }
 
-Fuzzer::Fuzzer(std::uint64_t roundsSeed) : seed(roundsSeed) {}
+Fuzzer::Fuzzer(std::uint64_t roundsSeed) : seed(roundsSeed) {
+    SetLogSink(Remember);
+    SetFaultSink([](std::string_view fault) { faults.emplace_back(fault); });
+    qInstallMessageHandler(OnQtMessage);
+}
 
 Fuzzer::~Fuzzer() {
     // The game goes first, so that it does not see the server leave.
     game.reset();
+    qInstallMessageHandler(nullptr);
+    SetLogSink({});
 }
 
-const std::string& Fuzzer::Current() {
-    return current;
+std::string Fuzzer::Current() {
+    std::string report = "the game's last words:\n";
+    for (const std::string& line : recentLog) report += "    " + line + '\n';
+    return report + current;
 }
 
 void Fuzzer::Run(std::uint64_t first, std::uint64_t end) {
@@ -135,7 +168,7 @@ void Fuzzer::Run(std::uint64_t first, std::uint64_t end) {
             Deliver(input);
             Check(input, hadLogin);
         } catch (const std::runtime_error& error) {
-            throw Failure(current + ": " + error.what() + "\n  replay: tavolux-fuzz --seed " +
+            throw Failure(Current() + ": " + error.what() + "\n  replay: tavolux-fuzz --seed " +
                           std::to_string(seed) + " --start " + std::to_string(index) + " --inputs 1");
         }
         if (hadLogin && !HasLogin()) {
@@ -227,7 +260,7 @@ Input Fuzzer::Prepare(std::uint64_t index) const {
         if (damage.OneIn(kDroppedHeaderChances))
             input.headers.erase(damage.OneIn(2) ? "Authorization" : "SocketUrl");
         if (damage.OneIn(kDroppedHeaderChances))
-            input.headers["SocketUrl"] = damage.Frame(ConstanKeys::SOCKET_URL);
+            input.headers["SocketUrl"] = Printable(damage.Frame(ConstanKeys::SOCKET_URL));
         if (damage.OneIn(kBrokenDeliveryChances))
             input.delivery = damage.OneIn(2) ? Delivery::dropped : Delivery::cut;
     }
@@ -285,6 +318,7 @@ void Fuzzer::Deliver(const Input& input) {
 }
 
 void Fuzzer::Check(const Input& input, bool hadLogin) {
+    if (!faults.empty()) throw Failure(faults.front());
     if (hadLogin && !HasLogin()) {
         if (!RejectsLogin(input)) throw Failure("the stored login was lost");
         return;

@@ -55,8 +55,8 @@ public:
 
     // From the start of the round that holds `first` until before `end`. Throws `Failure`.
     void Run(std::uint64_t first, std::uint64_t end);
-    // What is being sent, for the report of a crash.
-    static const std::string& Current();
+    // What is being sent, and what the game said last, for the report of a crash.
+    static std::string Current();
 
     Figures figures;
     // Runs as each input begins.

@@ -30,7 +30,7 @@ constexpr std::string_view kUsage =
 std::atomic<Clock::rep> lastProgress{Clock::now().time_since_epoch().count()};
 
 void ReportCurrent() {
-    std::cerr << "\ntavolux-fuzz: while sending " << Fuzzer::Current() << '\n' << std::flush;
+    std::cerr << "\ntavolux-fuzz: " << Fuzzer::Current() << '\n' << std::flush;
 }
 
 // A hang is a failure too: no input may keep the game busy for long.
