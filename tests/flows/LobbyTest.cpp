@@ -189,6 +189,7 @@ TEST_F(Lobby, AMissingOrWrongCodeLeavesThePanelOpen) {
     ASSERT_THAT(sent, SizeIs(1));
     EXPECT_EQ(sent[0].Field("sRoomId"), " 12&x");
     Back();
+    EXPECT_THAT(Stack(), ElementsAre("PrivateRoom_Panel", "JoinRoom_Panel", "Message_Panel"));
     DismissMessage();
     EXPECT_EQ(Text("TMP_JoinRoom_InputField"), " 12&x");
     EXPECT_FALSE(IsInRoom());

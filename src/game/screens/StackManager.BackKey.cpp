@@ -81,8 +81,12 @@ std::vector<BackRule> BackRules() {
         {SettingManager::instance->settingPanel, LeaveSettings},
         {ui->pnlRules, [ui] { ui->RulesPanelOnOff(false); }},
         {ui->playWithPublicRoomSelectionPanel, [ui] { ui->SelectAmountPanelClose(); }},
-        // A complaint about the code must not cost the player what he has typed.
-        {ui->messagePanel.IsShown() ? Node() : ui->joinRoomPanel, [ui] { ui->JoinRoomPanelOnOff(false); }},
+        // A complaint about the code holds the key: it must cost the player neither what he has typed nor
+        // the room panel beneath.
+        {ui->joinRoomPanel,
+         [ui] {
+             if (!ui->messagePanel.IsShown()) ui->JoinRoomPanelOnOff(false);
+         }},
         {ui->profilePanel, [ui] { ui->OpenProfile(false, 0); }},
         {ui->EditProfilePanel, [ui] { ui->EditProfileOnOff(false); }},
         {ui->selectColorPanel, [ui] { ui->SelectColorClose(); }},
@@ -128,6 +132,7 @@ std::vector<Node> PanelsBarringGenericClose() {
         UiManager::instance->leaderboardPanel,
         UserManager::instance->friendsPanel,
         InventoryManager::instance->pnlInventory,
+        InventoryManager::instance->pnlPreviewProduct,
         UiManager::instance->matchMakingPanel,
         UiManager::instance->pnlInApp,
         UiManager::instance->gamePlaySettingPanel,
