@@ -152,7 +152,13 @@ void SocketIoClient::Connection::Attempt() {
 
 void SocketIoClient::Connection::Receive(std::string_view frame) {
     const std::optional<Packet> packet = socketio::ParseFrame(frame);
-    if (!packet) return Log("Socket skipped an unreadable frame of ", frame.size(), " bytes");
+    if (!packet) {
+        Log("Socket skipped an unreadable frame of ", frame.size(), " bytes");
+        // Its request would otherwise wait for ever: the answer is lost as if the link had dropped.
+        if (const auto id = socketio::AnsweredId(frame))
+            if (const auto request = unanswered.extract(*id)) Call(request.mapped().onLost);
+        return;
+    }
 
     switch (packet->type) {
         case PacketType::open:

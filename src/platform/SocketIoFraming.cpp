@@ -15,6 +15,7 @@ using std::chrono::milliseconds;
 
 constexpr std::string_view kConnectPrefix = "40";
 constexpr std::string_view kEventPrefix = "42";
+constexpr std::string_view kAckPrefix = "43";
 constexpr const char* kDefaultPath = "/socket.io/";
 
 constexpr milliseconds kDefaultPingInterval = std::chrono::seconds(25);
@@ -47,7 +48,7 @@ constexpr auto kFrameKinds = std::to_array<FrameKind>({
     {kConnectPrefix, PacketType::connect, CarriesObject},
     {kDisconnectFrame, PacketType::disconnect, CarriesAnything},
     {kEventPrefix, PacketType::event, CarriesEvent},
-    {"43", PacketType::ack, CarriesAnswer},
+    {kAckPrefix, PacketType::ack, CarriesAnswer},
     {"44", PacketType::connectError, CarriesAnything},
 });
 
@@ -101,6 +102,12 @@ std::optional<Packet> ParseFrame(std::string_view frame) {
     const bool garbled = !frame.empty() && packet.data.IsNull();
     if (garbled || !kind->isWhole(packet)) return std::nullopt;
     return packet;
+}
+
+std::optional<int> AnsweredId(std::string_view frame) {
+    if (!frame.starts_with(kAckPrefix)) return std::nullopt;
+    frame.remove_prefix(kAckPrefix.size());
+    return TakeId(frame);
 }
 
 milliseconds SilenceLimit(const Json& handshake) {

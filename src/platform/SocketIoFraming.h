@@ -30,6 +30,8 @@ std::string EventFrame(std::string_view event, const Json& payload, int id);
 
 // Nothing for a frame that is cut, garbled, binary or meant for another namespace.
 std::optional<Packet> ParseFrame(std::string_view frame);
+// The request that an acknowledgement answers, even one that `ParseFrame` cannot read.
+std::optional<int> AnsweredId(std::string_view frame);
 // How long the server that sent this handshake may go without a ping.
 std::chrono::milliseconds SilenceLimit(const Json& handshake);
 

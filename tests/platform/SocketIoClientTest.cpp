@@ -174,6 +174,15 @@ TEST_F(SocketIoClientTest, SkipsGarbledFramesAndDropsAnOversizedOne) {
     EXPECT_EQ(Heard().size(), 0);
 }
 
+TEST_F(SocketIoClientTest, LosesARequestWhoseAnswerCannotBeRead) {
+    Open();
+    Ask("unanswered");
+    Ask("unanswered");
+    server.Post("/test/raw-frame", {{"frame", "430[" + std::string(100, '[')}});
+    EXPECT_THAT(Heard(), ElementsAre("lost")) << "only the request that was answered";
+    EXPECT_THAT(events, ElementsAre(connect));
+}
+
 TEST_F(SocketIoClientTest, GivesUpAfterItsAttemptsAndSpendsNoneWithoutANetwork) {
     options.reconnectionAttempts = 2;
     Open();

@@ -73,6 +73,16 @@ TEST(SocketIoFraming, RejectsGarbledForeignAndCutFrames) {
     }
 }
 
+TEST(SocketIoFraming, NamesTheRequestThatAnUnreadableAnswerAnswers) {
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {"4312[nul", 12},       {"430" + std::string(100, '['), 0},
+        {"43120[null,5]", 120}, {"43[1]", {}},
+        {"43-1[]", {}},         {"4399999999999[]", {}},
+        {R"(427["turn"])", {}}, {"", {}},
+    };
+    for (const auto& [frame, id] : cases) EXPECT_EQ(AnsweredId(frame), id) << frame;
+}
+
 TEST(SocketIoFraming, KeepsTheSilenceLimitSane) {
     EXPECT_EQ(SilenceLimit(Json::Parse(R"({"pingInterval":300,"pingTimeout":200})")), 500ms);
     EXPECT_EQ(SilenceLimit(Json::Parse(R"({"pingInterval":-1,"pingTimeout":"soon"})")), 45s);
