@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/account/APIManager.h"
+#include "game/account/FirebaseManager.h"
 #include "game/online/MultiPlayerManager.h"
+#include "game/rewards/IAPManager.h"
 #include "platform/PreferenceStore.h"
 
 namespace tavolux::fuzz {
@@ -152,6 +154,16 @@ std::vector<Sample> Replies() {
              "sDisplayValue":"5000","eType":"COIN","isActive":true},{"_id":"diamonds-1","sName":"tavolux.diamonds.50",
              "nPrice":"0.99","nValue":50,"sDisplayValue":"50","eType":"DIAMOND","isActive":true}])"),
          kAnywhere, [] { Api().InAppStoreApi(); }},
+        // The vendors' services, whose paths are the server's own.
+        {Channel::reply, "GET", "/vendor/config",
+         R"({"isunder_maintenance":false,"android_api_live_url":"$api","android_api_test_url":"$api",
+             "android_note":"New features.","android_isforce_update":false,"android_app_version":"1.0",
+             "ios_api_live_url":"$api","ios_api_test_url":"$api","ios_note":"New features.",
+             "ios_isforce_update":false})",
+         kAnywhere, [] { FirebaseManager::instance->FetchData(); }},
+        {Channel::reply, "GET", "/vendor/prices",
+         R"({"tavolux.coins.5000":"0.99","tavolux.coins.12000":"1.99","tavolux.diamonds.50":"0.99"})",
+         kAnywhere, [] { IAPManager::instance->InitializedIap(); }},
         {Channel::reply, "POST", "in-app/purchase", Envelope("data", R"({"nToken":10000,"nDiamond":100})"),
          kAnywhere, [] { Api().InAppStorePurchaseProductApi("coins-1", "5000", "COIN"); }},
     };

@@ -23,12 +23,13 @@ enum class Channel {
 // Where the player is; a request is sent only from where the game sends it.
 enum Stage : std::uint8_t { kMenu = 1, kWaiting = 2, kMatch = 4, kAnywhere = kMenu | kWaiting | kMatch };
 
-// A good input. In `good`, the texts "$me", "$rival", "$someone", "$other", "$room" and "$code" stand for
-// the ids of the moment: the player, another in his room, either of them, the one `$someone` is not, the
-// room and its code.
+// A good input. In `good`, the texts "$me", "$rival", "$someone", "$other", "$room", "$code" and "$api"
+// stand for the ids of the moment: the player, another in his room, either of them, the one `$someone` is
+// not, the room, its code, and the API's address.
 struct Sample {
     Channel channel;
-    // The REST method and the path after the API's address; the event; or the request that is answered.
+    // The REST method and the path after the API's address, or from the server's origin if it starts with a
+    // slash; the event; or the request that is answered.
     std::string_view method;
     std::string_view name;
     std::string good;

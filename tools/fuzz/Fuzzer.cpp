@@ -120,9 +120,11 @@ int Depth(const nlohmann::json& tree) {
     return deepest + 1;
 }
 
-nlohmann::json TreeOf(const std::string& text) {
+// What the server's socket can send for the text: its tree, or else the text itself. The server's encoder
+// recurses, and would overflow its stack on deep trees.
+nlohmann::json SendableTree(const std::string& text) {
     nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
-    return tree.is_discarded() ? nlohmann::json(text) : tree;
+    return tree.is_discarded() || Depth(tree) > kDeepestForServer ? nlohmann::json(text) : tree;
 }
 
 }  // namespace
@@ -164,6 +166,7 @@ void Fuzzer::Run(std::uint64_t first, std::uint64_t end) {
                   input.Describe() + ")";
         ++figures.inputsByChannel.at(static_cast<std::size_t>(input.sample->channel));
         const bool hadLogin = HasLogin();
+        const std::string api = ConstanKeys::API_BASE_URL;
         try {
             Deliver(input);
             Check(input, hadLogin);
@@ -171,10 +174,9 @@ void Fuzzer::Run(std::uint64_t first, std::uint64_t end) {
             throw Failure(Current() + ": " + error.what() + "\n  replay: tavolux-fuzz --seed " +
                           std::to_string(seed) + " --start " + std::to_string(index) + " --inputs 1");
         }
-        if (hadLogin && !HasLogin()) {
-            ++figures.logouts;
-            game.reset();
-        }
+        if (hadLogin && !HasLogin()) ++figures.logouts;
+        // Nothing more would reach the game after these.
+        if (!HasLogin() || ConstanKeys::API_BASE_URL != api) game.reset();
     }
 }
 
@@ -279,8 +281,9 @@ void Fuzzer::Deliver(const Input& input) {
     const Sample& sample = *input.sample;
     switch (sample.channel) {
         case Channel::reply: {
-            server.Script(sample.method, ApiPath() + std::string(sample.name), input.status, input.text,
-                          {.headers = input.headers, .delivery = input.delivery});
+            const std::string path(sample.name);
+            server.Script(sample.method, path.starts_with('/') ? path : ApiPath() + path, input.status,
+                          input.text, {.headers = input.headers, .delivery = input.delivery});
             const int before = HttpClient::instance->PendingCount();
             sample.ask();
             if (HttpClient::instance->PendingCount() == before) ++figures.unsent;
@@ -293,9 +296,7 @@ void Fuzzer::Deliver(const Input& input) {
             break;
         case Channel::answer: {
             // The server's arguments; a lone value is an answer of one argument.
-            nlohmann::json arguments = TreeOf(input.text);
-            // The server's encoder recurses, and would overflow its stack.
-            if (Depth(arguments) > kDeepestForServer) arguments = input.text;
+            nlohmann::json arguments = SendableTree(input.text);
             if (!arguments.is_array()) arguments = nlohmann::json::array({arguments});
             server.Post("/test/script-ack", {{"event", sample.name}, {"answer", arguments}});
             sample.ask();
@@ -303,7 +304,7 @@ void Fuzzer::Deliver(const Input& input) {
             break;
         }
         case Channel::push:
-            server.Post("/test/push", {{"event", sample.name}, {"message", TreeOf(input.text)}});
+            server.Post("/test/push", {{"event", sample.name}, {"message", SendableTree(input.text)}});
             RunUntil([] { return false; }, kPushTravel);
             break;
         case Channel::frame:
