@@ -12,7 +12,7 @@ const SETTLE_STEPS = 10;
 const SETTLE_PAUSE = 60;
 const GLANCE = 0.05;
 const PANEL_TIME = 0.5;
-const LEAVE = "AskForConfirmation_Panel/BG/Yes_Button";
+const EXITS = ["AskForConfirmation_Panel/BG/Yes_Button", "Winner_Panel/BG/Home_Button"];
 const LIST_LOADING = "IMG_Progress_Parent";
 const ROOMS = ["MatchMaking_Panel", "GamePlay_Screen"];
 
@@ -100,7 +100,8 @@ export class Photographer extends Player {
             const screen = await this.screen();
             const inRoom = ROOMS.some((name) => screen.find(name));
             if (screen.isMenu && !inRoom) return true;
-            if (screen.canTap(LEAVE)) await this.tapNow(LEAVE);
+            const exit = EXITS.find((path) => screen.canTap(path));
+            if (exit) await this.tapNow(exit);
             else if (!screen.isCovered && (inRoom || screen.stack.length > 0)) await this.back();
             await this.advance(PANEL_TIME);
             return false;

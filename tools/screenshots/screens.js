@@ -1,3 +1,5 @@
+import { until } from "../soak/waiting.js";
+
 // Every screen and popup, and how to reach it from a fresh start. A stage ends on what its picture shows;
 // it may take more pictures on the way, and answers false when it has taken its last one itself.
 // `prepare` changes the server's settings before the start, and `size` the screen's for the one picture.
@@ -15,7 +17,10 @@ const BOT_WAIT = 1500;
 const HOME = 71;
 const NEXT_TO_HOME = 70;
 const LAST_ROLLS = Array(8).fill([1, 2]);
-const MOST_TURNS = 60;
+// In game seconds.
+const PLAY_STEP = 0.5;
+// In real milliseconds: the server plays a bot's turn when its time runs out.
+const BOT_TURN = 2000;
 const PURSE = 5000;
 const BUDDIES = ["Rosa", "Karim", "Yuki"];
 // In game seconds: a toast soon fades.
@@ -34,15 +39,15 @@ async function startOffline(p, panel, { variant = "Classic", seats = 4 } = {}) {
 }
 
 // Taps whatever a person would, until `isDone` answers true.
-async function play(p, isDone, { dice } = {}) {
-    for (let step = 0; step < MOST_TURNS; ++step) {
-        if (await isDone()) return;
+function play(p, isDone, { dice } = {}) {
+    return until("the moment", async () => {
+        if (await isDone()) return true;
         const match = await p.match();
         if (match.waiting === "roll" && dice) await p.driver.ask({ do: "dice", values: dice });
         if (match.waiting) await p.tryTap(match.choices[0].path);
-        await p.advance(1);
-    }
-    throw new Error("the match never came to it");
+        await p.advance(PLAY_STEP);
+        return false;
+    });
 }
 
 async function waitingRoom(p) {
@@ -69,7 +74,7 @@ const inMatch = (stage, settings) =>
     });
 
 async function winOnline(p) {
-    await onlineMatch(p);
+    await onlineMatch(p, { turnTime: BOT_TURN });
     const { aPlayers } = await p.server.room(p);
     const mine = aPlayers.find(({ iUserId }) => iUserId === p.userId).nSeat;
     const tokens = { [mine]: [HOME, HOME, HOME, NEXT_TO_HOME] };
