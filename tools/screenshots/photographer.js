@@ -14,6 +14,9 @@ const GLANCE = 0.05;
 const PANEL_TIME = 0.5;
 const EXITS = ["AskForConfirmation_Panel/BG/Yes_Button", "Winner_Panel/BG/Home_Button"];
 const LIST_LOADING = "IMG_Progress_Parent";
+const LOGIN = "Login_Panel/Guest_Button";
+const USER_NAME = "TMP_MainMenu_UserName_Text";
+const SIGNED_OUT_NAME = "Guest";
 const ROOMS = ["MatchMaking_Panel", "GamePlay_Screen"];
 
 // A player who starts the game afresh for every picture, signed in or out as the picture needs.
@@ -94,12 +97,13 @@ export class Photographer extends Player {
         await this.advance(GLANCE);
     }
 
-    // Leaves whatever room or match a start has rejoined.
+    // Leaves whatever room or match a start has rejoined, and signs in again if asked.
     async toMenu() {
         await until("the menu", async () => {
             const screen = await this.screen();
             const inRoom = ROOMS.some((name) => screen.find(name));
-            if (screen.isMenu && !inRoom) return true;
+            if (screen.canTap(LOGIN)) await this.#signIn();
+            else if (screen.isMenu && !inRoom && !screen.find(LOGIN)) return true;
             const exit = EXITS.find((path) => screen.canTap(path));
             if (exit) await this.tapNow(exit);
             else if (!screen.isCovered && (inRoom || screen.stack.length > 0)) await this.back();
@@ -116,12 +120,19 @@ export class Photographer extends Player {
             this.#writePreferences(firstStart);
         }
         this.driver = this.#launchDriver(size);
-        if (!signedOut && !this.#isSignedIn) {
-            await this.signIn();
-            this.#isSignedIn = true;
-            [{ _id: this.userId }] = (await this.server.profiles()).slice(-1);
-        }
+        if (!signedOut && !this.#isSignedIn) await this.#signIn();
         if (atMenu) await this.toMenu();
+    }
+
+    // Until the server has answered, which the name in the header shows.
+    async #signIn() {
+        await this.signIn();
+        await until("the account", async () => {
+            const name = (await this.screen()).find(USER_NAME)?.text;
+            return name && name !== SIGNED_OUT_NAME;
+        });
+        this.#isSignedIn = true;
+        [{ _id: this.userId }] = (await this.server.profiles()).slice(-1);
     }
 
     // On a first start the game asks for the language.

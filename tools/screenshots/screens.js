@@ -93,7 +93,7 @@ async function holdBack(p, path, stage) {
 
 export const SCREENS = [
     ["splash", signedOut((p) => p.advance(0.3))],
-    ["login", signedOut((p) => p.sees("Login_Panel/Guest_Button"))],
+    ["login", signedOut((p) => p.seesReady("Login_Panel/Guest_Button"))],
     ["login-privacy-unticked", signedOut((p) => p.tap("Login_Panel/Guest_Button"))],
     ["login-google", signedOut((p) => p.tap("Privacy_Toggle", "Login_Panel/GoogleLogin_Button"))],
     ["login-guest", signedOut((p) => p.tap("Privacy_Toggle", "Login_Panel/Guest_Button"))],
@@ -141,7 +141,13 @@ export const SCREENS = [
             await p.tap("Friends_Button");
         }),
     ],
-    ["private-room", screen((p) => p.tap("Private_Button", "PrivateRoom_Panel/BG/Create_Button"))],
+    [
+        "private-room",
+        screen(async (p) => {
+            await p.tap("Private_Button");
+            await p.seesReady("PrivateRoom_Panel/BG/Create_Button");
+        }),
+    ],
     ["join-room", screen((p) => p.tap("Private_Button", "JoinRoomParent/Join_Button"))],
     [
         "message",
@@ -166,8 +172,20 @@ export const SCREENS = [
             await p.sees(COLOUR);
         }),
     ],
-    ["public-room", screen((p) => p.tap("OneOnOne_Button", COLOUR, "PublicRoom_Panel/BG/Create_Button"))],
-    ["public-room-four", screen((p) => p.tap("FourPlayer_Button", COLOUR, "PublicRoom_Panel/BG/Create_Button"))],
+    [
+        "public-room",
+        screen(async (p) => {
+            await p.tap("OneOnOne_Button", COLOUR);
+            await p.seesReady("PublicRoom_Panel/BG/Create_Button");
+        }),
+    ],
+    [
+        "public-room-four",
+        screen(async (p) => {
+            await p.tap("FourPlayer_Button", COLOUR);
+            await p.seesReady("PublicRoom_Panel/BG/Create_Button");
+        }),
+    ],
     ["waiting-room", screen(waitingRoom)],
     [
         "waiting-room-full",
