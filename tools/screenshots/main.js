@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Writes a picture of every screen and popup in each language, to be looked over by eye.
-//     node tools/screenshots/main.js [--size WxH] [--notch PIXELS] [--out FOLDER] [--only PATTERN] [--driver FILE]
+//     node tools/screenshots/main.js [--size WxH] [--notch PIXELS] [--out FOLDER] [--only PATTERN] [--language en|es|ar]
+//         [--driver FILE]
 
 import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
