@@ -183,9 +183,11 @@ void MultiPlayerManager::OnLeft(const std::function<void()>& next) {
 
 void MultiPlayerManager::RequestPrivateRoomGameStart() {
     ShowBusy();
+    // The start of the match comes before the answer and has hidden the overlay already, unless the server
+    // accepted without starting, which must not leave the player behind it.
     const auto onAnswer = [](const Json& answer) {
-        if (answer[0].IsNull()) return;
         HideBusy();
+        if (answer[0].IsNull()) return;
         ShowError(answer[0]["message"].Text(), "Request Private Room Game Start");
     };
     Emit("reqStartGame", Json::Object(), onAnswer, HideBusy);

@@ -144,6 +144,18 @@ TEST_F(OnlineMatch, EventsOutsideARoomAndAnswersWithoutOneLeaveTheMenuUsable) {
     }
 }
 
+TEST_F(OnlineMatch, AStartThatTheServerAcceptsButNeverBeginsLeavesNoOverlay) {
+    Enter(Room({{0, {N, N, N, N}}, {2, {N, N, N, N}}}, {{"eState", "waiting"}, {"eType", "private"}}));
+    ASSERT_TRUE(Shown("MatchMaking_Panel"));
+    Answer("reqStartGame", {nullptr, json::object()});
+    Settle();
+    MultiPlayerManager::instance->RequestPrivateRoomGameStart();
+    Flush();
+    game->Advance(1);
+    EXPECT_FALSE(Shown("Progressbar_Panel"));
+    EXPECT_TRUE(Shown("MatchMaking_Panel"));
+}
+
 TEST_F(OnlineMatch, ThePlayerTakesHisSeatBackInTheMiddleOfAnAutomaticTurn) {
     Enter(Room({{0, {33, 10, N, N}}, {2, {5, N, N, N}}}, {{"iUserTurn", UserAt(0)}}));
     Send("resAutoMode", json::object());
