@@ -16,6 +16,8 @@ constexpr std::size_t kMostGarbles = 8;
 constexpr std::size_t kMostCopies = 12;
 constexpr std::size_t kLeastCopies = 3;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kArabicLetters = 0x600;
+constexpr std::size_t kArabicLetterCount = 0x100;
 
 constexpr std::array kOddStatuses = {201, 204, 206, 299, 302, 304, 400, 403, 404,
                                      409, 422, 429, 451, 500, 502, 503, 599};
@@ -227,11 +229,11 @@ nlohmann::json Mutator::OutOfRange(const nlohmann::json& old) {
 nlohmann::json Mutator::Oversized() {
     switch (Below(5)) {
         case 0: {
-            std::string huge(Pick(kHugeLengths), 'W');
+            // Letters between runs of plain ones, so that none is cut in half.
+            std::string huge;
             for (std::size_t count = 0; count < kMostGarbles; ++count) {
-                std::string letter;
-                AppendUtf8(letter, static_cast<char32_t>(0x600 + Below(0x100)));
-                huge.replace(Below(huge.size() - letter.size()), letter.size(), letter);
+                huge.append(Pick(kHugeLengths) / kMostGarbles, 'W');
+                AppendUtf8(huge, static_cast<char32_t>(kArabicLetters + Below(kArabicLetterCount)));
             }
             return huge;
         }
