@@ -38,6 +38,8 @@ struct Sample {
     void (*ask)() = nullptr;
     // A good reply ends the login, as it should.
     bool endsLogin = false;
+    // The request is silent: not even a rejected login ends the login.
+    bool silent = false;
 };
 
 // Every REST reply that the game handles, every event and acknowledgement of its socket, every push message,

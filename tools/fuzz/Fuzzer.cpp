@@ -91,10 +91,11 @@ bool HasLogin() {
     return PreferenceStore::HasKey(ConstanKeys::PREF_AUTH_TOKEN);
 }
 
-// What the game itself takes for a rejected login.
-bool RejectsLogin(const Input& input) {
-    return input.sample->channel == Channel::reply &&
-           (Json::Parse(input.text)["status"].Int() == kRejectedLogin || input.sample->endsLogin);
+// A whole reply whose status the game itself reads as a rejected login, or a good reply that ends it.
+bool EndsLogin(const Input& input) {
+    const Sample& sample = *input.sample;
+    if (sample.channel != Channel::reply || input.delivery != Delivery::whole || sample.silent) return false;
+    return Json::Parse(input.text)["status"].Int() == kRejectedLogin || sample.endsLogin;
 }
 
 Channel PickChannel(Mutator& damage) {
@@ -321,7 +322,7 @@ void Fuzzer::Deliver(const Input& input) {
 void Fuzzer::Check(const Input& input, bool hadLogin) {
     if (!faults.empty()) throw Failure(faults.front());
     if (hadLogin && !HasLogin()) {
-        if (!RejectsLogin(input)) throw Failure("the stored login was lost");
+        if (!EndsLogin(input)) throw Failure("the stored login was lost");
         return;
     }
     if (!HasLogin()) return;
