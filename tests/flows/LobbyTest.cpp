@@ -143,6 +143,19 @@ TEST_F(Lobby, AsksForASeatOnlyWithATierTheFeeAndAConnection) {
     EXPECT_THAT(server.Requests("GET", kPublicList), IsEmpty());
 }
 
+TEST_F(Lobby, TheStoreOfferedForAFeeClosesBeforeTheFeesBeneathIt) {
+    Serve("GET", kPublicList, json::array({Tier(2, 700)}));
+    OpenPublic();
+    CurrentUser().nToken = 699;
+    Tap("Create_Button");
+    const auto withStore = Stack();
+    ASSERT_EQ(withStore.back(), "PNL_InApp");
+    Back();
+    EXPECT_THAT(Stack(), ElementsAre(withStore.front()));
+    Back();
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
 TEST_F(Lobby, TheOverlayEndsWhenThereIsNoRoomOrNoSocketToJoinItWith) {
     OpenPublic();
     Serve("POST", kJoinPublic, {{"sRoomId", "123456"}});

@@ -19,6 +19,9 @@
 namespace tavolux {
 namespace {
 
+constexpr std::ptrdiff_t kNotRecorded = -1;
+constexpr std::ptrdiff_t kNotShown = -2;
+
 struct BackRule {
     Node panel;
     std::function<void()> act;
@@ -28,8 +31,6 @@ void LeaveSettings() {
     SettingManager& settings = *SettingManager::instance;
     if (settings.languageSelectionPanel.IsShown()) {
         settings.LanguagePanelOnOff(false);
-    } else if (UserManager::instance->conformationPanel.IsShown()) {
-        UserManager::instance->CloseQuestion();
     } else {
         settings.SettingPanelOnOff(false);
     }
@@ -44,22 +45,12 @@ void LeaveLeaderboard() {
     }
 }
 
-void LeaveFriends() {
-    UserManager& users = *UserManager::instance;
-    if (users.conformationPanel.IsShown()) {
-        users.ConformationForRemoveBuddyPanelOnOff(false, "");
-    } else {
-        users.FriendsPanelOnOff(false);
-    }
-}
-
 void LeaveStore() {
     UiManager& ui = *UiManager::instance;
     if (!ui.pnlRewardCollection.IsShown()) ui.InAppPerchesPanelOnOff(false, "");
 }
 
 void LeaveWaitingRoom() {
-    if (UserManager::instance->conformationPanel.IsShown()) return UserManager::instance->CloseQuestion();
     if (!MatchMakingManager::instance->isLockExitForMatchMaking) UiManager::instance->BackToLobbyPanel();
 }
 
@@ -74,7 +65,8 @@ void LeaveInventory() {
     }
 }
 
-// The first rule whose panel is shown, wherever it lies in the stack, takes the key.
+// The rule of the shown panel highest on the stack takes the key, so that nothing closes beneath what the
+// player sees; the order of the table decides among panels that are not recorded.
 std::vector<BackRule> BackRules() {
     UiManager* const ui = UiManager::instance;
     return {
@@ -92,7 +84,7 @@ std::vector<BackRule> BackRules() {
         {ui->selectColorPanel, [ui] { ui->SelectColorClose(); }},
         {ui->selectOnlineColorPanel, [ui] { ui->SelectColorOnlinePanelOnOff(false); }},
         {ui->leaderboardPanel, LeaveLeaderboard},
-        {UserManager::instance->friendsPanel, LeaveFriends},
+        {UserManager::instance->friendsPanel, [] { UserManager::instance->FriendsPanelOnOff(false); }},
         {ui->matchMakingPanel, LeaveWaitingRoom},
         {ui->pnlInApp, LeaveStore},
         {InventoryManager::instance->pnlInventory, LeaveInventory},
@@ -142,6 +134,18 @@ std::vector<Node> PanelsBarringGenericClose() {
     };
 }
 
+std::vector<BackRule>::const_iterator TopmostShownRule(const std::vector<BackRule>& rules) {
+    const auto& stack = StackManager::instance->stack;
+    const auto height = [&stack](const BackRule& rule) -> std::ptrdiff_t {
+        if (!rule.panel.IsShown()) return kNotShown;
+        const auto entry = std::ranges::find(stack, rule.panel);
+        return entry == stack.end() ? kNotRecorded : entry - stack.begin();
+    };
+    // The first of equals, so that the table's order settles ties.
+    const auto rule = std::ranges::max_element(rules, std::ranges::less{}, height);
+    return rule != rules.end() && rule->panel.IsShown() ? rule : rules.end();
+}
+
 bool ClosesGenerically(const Node& top, const std::vector<BackRule>& rules) {
     return top != SplashScreenManager::instance->splashScreenPanel &&
            std::ranges::find(rules, top, &BackRule::panel) == rules.end() &&
@@ -164,8 +168,7 @@ void StackManager::OnBackKey() {
     if (ClosesGenerically(Peek(), rules)) {
         ClosePopUp();
         SoundsManager::UIButtonClickSound();
-    } else if (const auto rule = std::ranges::find_if(rules, &Node::IsShown, &BackRule::panel);
-               rule != rules.end()) {
+    } else if (const auto rule = TopmostShownRule(rules); rule != rules.end()) {
         rule->act();
     }
 }
