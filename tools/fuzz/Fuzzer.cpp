@@ -45,6 +45,8 @@ constexpr std::size_t kUntouchedChances = 8;
 constexpr std::size_t kDroppedHeaderChances = 8;
 constexpr std::size_t kBrokenDeliveryChances = 16;
 constexpr std::size_t kLoneBodyRejectionChances = 300;
+constexpr std::size_t kOverlongReplyChances = 100;
+constexpr std::size_t kOverlongReply = std::size_t{5} << 20;
 constexpr int kRejectedLogin = 401;
 constexpr int kDeepestForServer = 500;
 constexpr int kGood = 200;
@@ -275,6 +277,9 @@ Input Fuzzer::Prepare(std::uint64_t index) const {
     } else {
         input.text = damage.OneIn(kUntouchedChances) ? tree.dump() : damage.Json(tree);
     }
+    // Beyond what the game reads of a reply.
+    if (channel == Channel::reply && damage.OneIn(kOverlongReplyChances))
+        input.text.append(kOverlongReply, ' ');
     return input;
 }
 
