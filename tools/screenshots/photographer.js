@@ -44,6 +44,8 @@ export class Photographer extends Player {
     async take(name, { stage, signedOut = false, firstStart = false, size, prepare, atMenu = !signedOut }) {
         try {
             this.current = name;
+            // The server's settings may keep the player from signing in.
+            if (prepare && !signedOut && !this.#isSignedIn) await this.#restart({ atMenu: true });
             await prepare?.(this.server);
             await this.#restart({ signedOut, firstStart, size, atMenu });
             const isDone = await stage(this);
@@ -86,6 +88,13 @@ export class Photographer extends Player {
     // Uncovered, and ready for a tap.
     async seesReady(path) {
         return until(`"${path}"`, async () => (await this.screen()).canTap(path));
+    }
+
+    async seesUncovered(path) {
+        return until(`"${path}"`, async () => {
+            const screen = await this.screen();
+            return !screen.isCovered && screen.find(path);
+        });
     }
 
     async type(text) {

@@ -301,21 +301,21 @@ export const SCREENS = [
     ["watch-ads", screen((p) => p.tap("WatchAds_Button"))],
     [
         "update",
-        screen((p) => p.sees("Update_Panel/BG/Yes_Button"), {
+        screen((p) => p.seesUncovered("Update_Panel/BG"), {
             atMenu: false,
             prepare: (server) => server.control("config", NEWER_VERSION),
         }),
     ],
     [
         "update-forced",
-        screen((p) => p.sees("Update_Panel/BG/Yes_Button"), {
+        screen((p) => p.seesUncovered("Update_Panel/BG"), {
             atMenu: false,
             prepare: (server) => server.control("config", { ...NEWER_VERSION, android_isforce_update: true }),
         }),
     ],
     [
         "maintenance",
-        screen((p) => p.sees("Update_Panel/BG"), {
+        screen((p) => p.seesUncovered("Update_Panel/BG"), {
             atMenu: false,
             prepare: (server) => server.control("config", { ...SAME_VERSION, isunder_maintenance: true }),
         }),
