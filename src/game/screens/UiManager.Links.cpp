@@ -1,5 +1,8 @@
 #include "game/screens/UiManager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "game/account/APIManager.h"
@@ -18,6 +21,17 @@ constexpr std::string_view kYesButton = "BG/Yes_Button";
 constexpr std::string_view kNoButton = "BG/No_Button";
 constexpr Vec2 kYesBesideNo{-100, -80};
 constexpr Vec2 kYesAlone{0, -80};
+
+// The titles come in English from the configuration's reader; each has a translation of its own.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kTitleKeys{
+    {{"Update", "STR_Update_Title"},
+     {"Force Update", "STR_Update_Forced_Title"},
+     {"Under Maintenance", "STR_Update_Maintenance_Title"}}};
+
+std::string TitleText(std::string_view title) {
+    const auto* entry = std::ranges::find(kTitleKeys, title, &decltype(kTitleKeys)::value_type::first);
+    return entry == kTitleKeys.end() ? std::string(title) : Localized(entry->second);
+}
 
 void SetButton(const Node& button, std::string_view labelKey, Node::Handler handler) {
     button.Child("Label").SetText(Localized(labelKey));
@@ -72,7 +86,7 @@ void UiManager::ForceGameUpDateNote(std::string_view title, std::string_view _up
 void UiManager::OpenUpdatePanel(std::string_view title, std::string_view note, bool forced) {
     isUpdateForced = forced;
     SetPopupOpen(updatePanel, true);
-    updatePanel.Child("BG/Title/TMP_Heading_Update").SetText(title);
+    updatePanel.Child("BG/Title/TMP_Heading_Update").SetText(TitleText(title));
     updatePanel.Child("BG/TMP_Update_Text").SetText(note);
     updatePanel.Child("BG/IMG_Picture").SetImage("items/update.svg");
 
