@@ -41,8 +41,18 @@ Item {
             anchors { topMargin: Theme.iconSize; bottomMargin: Theme.gap }
         }
         ScrollView {
+            id: messages
+
             objectName: "Messages"
             anchors { fill: well; margins: Theme.gap; topMargin: Theme.lip; bottomMargin: Theme.rim }
+            // An empty window still says what it is for.
+            notice: Sprite {
+                anchors.centerIn: parent
+                width: 2 * Theme.rowHeight
+                visible: messages.count === 0
+                opacity: Theme.dimmedOpacity / 2
+                art: "icons/chat.svg"
+            }
         }
         InputField {
             id: field

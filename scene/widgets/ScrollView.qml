@@ -10,6 +10,7 @@ Item {
     // Lies over the list and does not scroll.
     property alias notice: overlay.data
     default property alias content: rows.data
+    readonly property int count: rows.children.length
 
     // Scrolled to within a screenful of the last row.
     signal nearingEnd

@@ -23,6 +23,7 @@ const PLAY_STEP = 0.5;
 const BOT_TURN = 2000;
 const PURSE = 5000;
 const BUDDIES = ["Rosa", "Karim", "Yuki"];
+const CHAT_LINE = "¡Hola! مرحبا Good luck!";
 // In game seconds: a toast soon fades.
 const TOAST_GLANCE = 0.2;
 const ALL_ADS = { consentRequired: true, interstitial: true, rewarded: true };
@@ -257,8 +258,16 @@ export const SCREENS = [
         "chat-sent",
         inMatch(async (p) => {
             await p.tap("OnlineFunctionButtonParent/Chat_Button", "Chat_InputField");
-            await p.type("¡Hola! مرحبا Good luck!");
+            await p.type(CHAT_LINE);
             await p.tap("Send_Button", "Chat_Panel/BG/Close_Button");
+        }),
+    ],
+    [
+        "chat-history",
+        inMatch(async (p) => {
+            await p.tap("OnlineFunctionButtonParent/Chat_Button", "Chat_InputField");
+            await p.type(CHAT_LINE);
+            await p.tap("Send_Button");
         }),
     ],
     ["emoji", inMatch((p) => p.tap("Emoji_Button"))],
