@@ -23,6 +23,8 @@ const PLAY_STEP = 0.5;
 const BOT_TURN = 2000;
 const PURSE = 5000;
 const BUDDIES = ["Rosa", "Karim", "Yuki"];
+const CHALLENGE_BANNER = "Challenge_Banner";
+const INVITES_YOU = "invites you to a private room";
 const CHAT_LINE = "¡Hola! مرحبا Good luck!";
 // In game seconds: a toast soon fades.
 const TOAST_GLANCE = 0.2;
@@ -92,6 +94,20 @@ async function holdBack(p, path, stage) {
     return false;
 }
 
+// A buddy of the player's invites him to a private room, by push message.
+async function challenge(p) {
+    const buddy = await p.server.control("add-buddy", { id: p.userId, sName: BUDDIES[0] });
+    const invitation = { iUserId: buddy._id, sName: buddy.sName, sProPic: "", sRoomCode: "123456", nFee: "100" };
+    const notification = { body: `${buddy.sName} ${INVITES_YOU}` };
+    await p.server.control("push", { message: { notification, data: { payload: JSON.stringify(invitation) } } });
+    await p.sees(`${CHALLENGE_BANNER}/BG/Accept_Button`);
+}
+
+async function rival(p) {
+    const { aPlayers } = await p.server.room(p);
+    return aPlayers.find(({ iUserId }) => iUserId !== p.userId);
+}
+
 export const SCREENS = [
     ["splash", signedOut((p) => p.advance(0.3))],
     ["login", signedOut((p) => p.seesReady("Login_Panel/Guest_Button"))],
@@ -140,6 +156,17 @@ export const SCREENS = [
         screen(async (p) => {
             for (const sName of BUDDIES) await p.server.control("add-buddy", { id: p.userId, sName });
             await p.tap("Friends_Button");
+        }),
+    ],
+    ["challenge-banner", screen(challenge)],
+    [
+        "challenges",
+        screen(async (p) => {
+            await challenge(p);
+            // The banner would lie over the panel's title.
+            await until("the banner to go", async () => !(await p.screen()).find(CHALLENGE_BANNER));
+            await p.tap("MainMenu_Screen/Challenge_Button");
+            await p.sees("Challenges_Panel");
         }),
     ],
     [
@@ -275,6 +302,21 @@ export const SCREENS = [
     ["room-info", inMatch((p) => p.tap("InfoButton"))],
     ["rival-profile", inMatch((p) => p.tap(`${RIVAL}/Profile_Parent/ProfileBack_Button`))],
     ["leave-online", inMatch((p) => p.back())],
+    [
+        "buddy-request",
+        inMatch(async (p) => {
+            const { iUserId, sName } = await rival(p);
+            await p.server.control("emit", { event: "resAddFriend", data: { iUserId, sName } });
+            await p.sees("GameBuddyRequest_Panel/BG/Accept_Button");
+        }),
+    ],
+    [
+        "new-buddy",
+        inMatch(async (p) => {
+            await p.tap(`${RIVAL}/Profile_Parent/ProfileBack_Button`, "AddBuddy_Button");
+            await p.sees("GameBuddyCongratulation_Panel/BG/Okay_Button");
+        }),
+    ],
     [
         "winner",
         screen(async (p) => {
