@@ -21,6 +21,9 @@ const LAST_ROLLS = Array(8).fill([1, 2]);
 const PLAY_STEP = 0.5;
 // In real milliseconds: the server plays a bot's turn when its time runs out.
 const BOT_TURN = 2000;
+const SHORT_TURN = 15_000;
+// In game seconds: a third of the turn has run.
+const TURN_SHOWN = 5;
 const PURSE = 5000;
 const BUDDIES = ["Rosa", "Karim", "Yuki"];
 const CHALLENGE_BANNER = "Challenge_Banner";
@@ -270,7 +273,16 @@ export const SCREENS = [
         }),
     ],
     ["online-match", inMatch(() => {})],
-    ["online-timer", inMatch((p) => p.advance(8), { turnTime: 15_000 })],
+    [
+        "online-timer",
+        inMatch(
+            async (p) => {
+                await until("his turn", async () => (await p.match()).waiting === "roll");
+                await p.advance(TURN_SHOWN);
+            },
+            { turnTime: SHORT_TURN },
+        ),
+    ],
     [
         "online-undo",
         inMatch(async (p) => {
