@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <numeric>
 #include <thread>
 
 #include "fuzz/Fuzzer.h"
@@ -98,10 +99,11 @@ int main(int argc, char** argv) {
     }
     const auto& figures = fuzzer.figures;
     const auto& by = figures.inputsByChannel;
-    std::cout << "inputs " << options["--inputs"] << ": replies " << by[0] << ", events " << by[1]
-              << ", answers " << by[2] << ", pushes " << by[3] << ", frames " << by[4] << "; logouts "
-              << figures.logouts << ", launches " << figures.launches << ", requests not sent "
-              << figures.unsent << ", "
+    // A replay counts the inputs of its round that went before.
+    std::cout << "inputs " << std::accumulate(by.begin(), by.end(), 0) << ": replies " << by[0] << ", events "
+              << by[1] << ", answers " << by[2] << ", pushes " << by[3] << ", frames " << by[4]
+              << "; logouts " << figures.logouts << ", launches " << figures.launches
+              << ", requests not sent " << figures.unsent << ", "
               << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - began).count() << " s\n";
     return EXIT_SUCCESS;
 }
