@@ -37,8 +37,13 @@ PictureItem::PictureItem(QQuickItem* parent) : SharpItem(parent) {
 }
 
 const QImage& PictureItem::Picture(QSize size) {
-    if (picture.size() != size) picture = shared ? Cover(*shared, size) : Decode(art, size);
-    if (picture.isNull()) picture = Decode(placeholder, size);
+    // A hidden item is painted only to give back its texture, and it gives back its picture too.
+    if (!isVisible()) {
+        picture = {};
+    } else if (picture.size() != size) {
+        picture = shared ? Cover(*shared, size) : Decode(art, size);
+        if (picture.isNull()) picture = Decode(placeholder, size);
+    }
     return picture;
 }
 

@@ -23,8 +23,14 @@ void SharpItem::geometryChange(const QRectF& now, const QRectF& before) {
     if (viewport != nullptr && now.size() != before.size()) FitTexture();
 }
 
+void SharpItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    if (viewport != nullptr && change == ItemVisibleHasChanged) FitTexture();
+}
+
 void SharpItem::FitTexture() {
-    setTextureSize((size() * viewport->property("pixelRatio").toReal()).toSize().expandedTo({1, 1}));
+    const QSizeF shown = isVisible() ? size() * viewport->property("pixelRatio").toReal() : QSizeF();
+    setTextureSize(shown.toSize().expandedTo({1, 1}));
     update();
 }
 

@@ -4,7 +4,8 @@
 
 namespace tavolux {
 
-// A painted item with one texel for each device pixel, however the canvas is scaled.
+// A painted item with one texel for each device pixel, however the canvas is scaled. Hidden, it keeps a
+// single texel: a hidden screen would otherwise hold a picture of each of its parts.
 class SharpItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -15,6 +16,7 @@ public:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void FitTexture();
