@@ -22,7 +22,11 @@ void DiceItem::paint(QPainter* painter) {
     const int pixels = std::clamp(textureSize().width(), kMinPixels, kMaxPixels);
     // A texel for each pixel of a face, so that sampling neither blurs nor shimmers.
     const int facePixels = pixels / 2;
-    const QImage& atlas = Picture(kDiceAtlasGrid * facePixels);
+    const QImage& faces = Picture(kDiceAtlasGrid * facePixels);
+    if (faces.cacheKey() != atlasSource) {
+        atlas = faces.isNull() ? QImage() : faces.convertToFormat(kDiceAtlasFormat);
+        atlasSource = faces.cacheKey();
+    }
     if (atlas.isNull()) return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(boundingRect(), RenderDie({atlas, orientation, roundness, dimming}, pixels));

@@ -26,6 +26,9 @@ Q_SIGNALS:
     void lookChanged();
 
 private:
+    // The faces in the renderer's format, converted once rather than at every turn of the die.
+    QImage atlas;
+    qint64 atlasSource = 0;
     QQuaternion orientation;
     float roundness = 1;
     float dimming = 0;

@@ -71,7 +71,7 @@ QRgb Mix(QRgb from, QRgb to, uint weight) {
 class Texture {
 public:
     explicit Texture(const QImage& faceAtlas)
-        : atlas(faceAtlas.convertToFormat(QImage::Format_RGB32)),
+        : atlas(faceAtlas.convertToFormat(kDiceAtlasFormat)),
           stride(atlas.width()),
           faceSize(stride / kDiceAtlasGrid.width()) {
         for (int index = 0; index < DiceModel::kFaces; ++index) {

@@ -7,6 +7,8 @@ namespace tavolux {
 
 // The columns and rows of faces in a die's texture.
 inline constexpr QSize kDiceAtlasGrid{3, 2};
+// An atlas in any other format is converted first.
+inline constexpr QImage::Format kDiceAtlasFormat = QImage::Format_RGB32;
 
 struct DieLook {
     // Square faces, at least two texels wide.
