@@ -18,6 +18,13 @@ bool HasSeat(const GameRoom::PlayerData& player) {
     return player.nSeat >= 0 && player.nSeat < kSeatCount;
 }
 
+// Nobody has used fewer undos than none or more than the room allows, and none costs less than nothing.
+bool HasPossibleUndos(const GameRoom::Data& room) {
+    return room.nUndoFee >= 0 && std::ranges::all_of(room.aPlayers, [&room](const auto& player) {
+               return player.nUndo >= 0 && player.nUndo <= room.nUndo;
+           });
+}
+
 GameRoom::PlayerData* FindPlayer(std::optional<GameRoom>& room, auto field, const auto& value) {
     if (!room) return nullptr;
     const auto player = std::ranges::find(room->oData.aPlayers, value, field);
@@ -48,7 +55,9 @@ void MultiPlayerManager::ResetMultiplayerData() {
 
 bool MultiPlayerManager::AdoptRoom(GameRoom room) {
     const auto& players = room.oData.aPlayers;
-    if (players.size() > kSeatCount || !std::ranges::all_of(players, HasSeat)) return false;
+    if (players.size() > kSeatCount || !std::ranges::all_of(players, HasSeat) ||
+        !HasPossibleUndos(room.oData))
+        return false;
     gameRoomDataObject = std::move(room);
     return true;
 }

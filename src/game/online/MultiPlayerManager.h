@@ -44,7 +44,7 @@ public:
     void ResetMultiplayerData();
     static void ForgetStoredRoom();
 
-    // Has at most four players, whose seats are in range.
+    // Has at most four players, whose seats are in range and whose undos are possible.
     std::optional<GameRoom> gameRoomDataObject;
     WinnerData winnerData;
 

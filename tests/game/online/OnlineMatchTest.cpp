@@ -134,8 +134,10 @@ TEST_F(OnlineMatch, EventsOutsideARoomAndAnswersWithoutOneLeaveTheMenuUsable) {
     }
     EXPECT_THAT(Stack(), IsEmpty());
 
+    json overspent = Room({{0, {N, N, N, N}}, {2, {N, N, N, N}}}, {{"nUndo", 3}});
+    overspent["oData"]["aPlayers"][0]["nUndo"] = std::numeric_limits<int>::min();
     for (const json& room : {json(), json::object(), Room({{1, {N, N, N, N}}, {2, {N, N, N, N}}}),
-                             Room({{0, {N, N, N, N}}, {7, {N, N, N, N}}})}) {
+                             Room({{0, {N, N, N, N}}, {7, {N, N, N, N}}}), overspent}) {
         Enter(room);
         game->Advance(0.2);
         Tap("Message_Panel/BG/Close_Button");
