@@ -2,6 +2,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -57,6 +58,12 @@ std::uint64_t Number(std::string_view text) {
 }  // namespace
 }  // namespace tavolux::fuzz
 
+// UBSan calls no death callback; aborting lets the handler of SIGABRT name the input.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" const char* __ubsan_default_options() {
+    return "abort_on_error=1:print_stacktrace=1";
+}
+
 int main(int argc, char** argv) {
     using namespace tavolux::fuzz;
     std::map<std::string, std::uint64_t> options = {{"--seed", 1}, {"--start", 0}, {"--inputs", 1000}};
@@ -80,8 +87,11 @@ int main(int argc, char** argv) {
         } catch (...) {
             std::cerr << "tavolux-fuzz: uncaught exception";
         }
-        ReportCurrent();
         std::abort();
+    });
+    std::signal(SIGABRT, [](int /*signal*/) {
+        ReportCurrent();
+        std::_Exit(EXIT_FAILURE);
     });
     std::thread(Watch).detach();
 
