@@ -27,7 +27,7 @@ void APIManager::GetProfileApi() {
         SetUserDataInUserDataList();
     };
     SendDataRequestToServer(
-        {.path = GETPROFILE_URL, .isComplete = HasUser, .onSuccess = onProfile, .finally = HideBusy});
+        {.path = GETPROFILE_URL, .isComplete = IsSignedInUser, .onSuccess = onProfile, .finally = HideBusy});
 }
 
 void APIManager::UpdateProfile(std::string_view userName, std::string_view sProPic) {

@@ -45,6 +45,12 @@ bool APIManager::HasUserAndToken(const Reply& reply) {
     return HasUser(reply) && !reply.http.Header(kTokenHeader).empty();
 }
 
+// Whoever is signed in stays who he is: only a sign-in may bring another user.
+bool APIManager::IsSignedInUser(const Reply& reply) {
+    const std::string& signedIn = CurrentUser()._id;
+    return HasUser(reply) && (signedIn.empty() || reply.body["data"]["_id"].Text() == signedIn);
+}
+
 void APIManager::GuestLoginApi() {
     const auto onSignedIn = [this](const Reply& reply) {
         userDataObj = FromJson<UserData>(reply.body);
@@ -94,7 +100,8 @@ void APIManager::RefreshTokenApi() {
         .form = {{"sPushToken", PushToken()}, {"nAppVersion", std::string(Device::AppVersion())}},
         .isComplete =
             [](const Reply& reply) {
-                return HasUserAndToken(reply) && !reply.http.Header(kSocketHeader).empty();
+                return HasUserAndToken(reply) && IsSignedInUser(reply) &&
+                       !reply.http.Header(kSocketHeader).empty();
             },
         .onSuccess = [this](const Reply& reply) { OnTokenRefreshed(reply); },
         .onFailure = ShowMenuUnlessPlaying,

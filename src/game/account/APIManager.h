@@ -127,6 +127,7 @@ private:
     // --- Sign-in and logout ---
     static bool HasUser(const Reply& reply);
     static bool HasUserAndToken(const Reply& reply);
+    static bool IsSignedInUser(const Reply& reply);
     void OnTokenRefreshed(const Reply& reply);
     void LogOutToLoginPanel();
 

@@ -82,6 +82,7 @@ TEST_F(Api, AFailedOrUnusableReplyChangesNothingAndEndsTheOverlay) {
         {200, R"({"status": 200, "message": "Welcome", "data": []})", headers, unreadable},
         {200, user, {}, unreadable},
         {200, user, {.headers = {{"Authorization", "other"}}}, unreadable},
+        {200, user, headers, unreadable},
         {200, user, {.delivery = Delivery::cut}, ""},
     };
     const std::string before = CurrentUser()._id + Token();
@@ -94,6 +95,12 @@ TEST_F(Api, AFailedOrUnusableReplyChangesNothingAndEndsTheOverlay) {
         EXPECT_EQ(CurrentUser()._id + Token(), before);
         EXPECT_TRUE(Shown("MainMenu_Screen"));
     }
+
+    server.Script("GET", kProfile, 200, user);
+    Client().GetProfileApi();
+    Settle();
+    EXPECT_EQ(TakeMessage(), unreadable);
+    EXPECT_EQ(CurrentUser()._id + Token(), before);
 }
 
 TEST_F(Api, ARejectedTokenSignsOutAndLateRepliesAreDropped) {
@@ -136,7 +143,9 @@ TEST_F(Api, AFacebookAccountIsAskedToMoveAndGetsItsBuddiesEvenIfItsFriendsFail) 
     SignIn();
     const auto buddyRequests = [&] { return server.Requests("GET", "/api/menu/gamebuddy").size(); };
     const auto before = buddyRequests();
-    server.Script("GET", kRefresh, 200, R"({"data": {"_id": "old", "oSocial": {"sType": "F"}}})",
+    const nlohmann::json facebookUser = {
+        {"data", {{"_id", CurrentUser()._id}, {"oSocial", {{"sType", "F"}}}}}};
+    server.Script("GET", kRefresh, 200, facebookUser.dump(),
                   {.headers = {{"Authorization", Token()}, {"SocketUrl", server.Url()}}});
     server.Script("GET", "/api/menu/fb-friends", 500, "{}");
     Client().RefreshTokenApi();
