@@ -87,8 +87,13 @@ void JoinTier(void (APIManager::*join)(int)) {
 std::vector<Sample> Replies() {
     const std::string done = R"({"status":200,"message":"Done."})";
     return {
+        // Only a player who is signed out signs in as a guest.
         {Channel::reply, "POST", "auth/guest-login", Envelope("data", kUser), kMenu,
-         [] { Api().GuestLoginApi(); }},
+         [] {
+             Api().AuthenticationFaildAndUserLogout();
+             Api().GuestLoginApi();
+         },
+         true},
         {Channel::reply, "POST", "auth/social-login", Envelope("data", kUser), kMenu,
          [] { Api().SocialLoginApi("social token", "GOOGLE", ""); }},
         {Channel::reply, "GET", "auth/token/refresh", Envelope("data", kUser), kAnywhere,

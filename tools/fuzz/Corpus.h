@@ -36,7 +36,7 @@ struct Sample {
     // Of a reply or an answer: where the game may send its request, and how to make it do so.
     std::uint8_t stages = kAnywhere;
     void (*ask)() = nullptr;
-    // A good reply ends the login, as it should.
+    // Asking, or a good reply, ends the login, as it should.
     bool endsLogin = false;
     // The request is silent: not even a rejected login ends the login.
     bool silent = false;

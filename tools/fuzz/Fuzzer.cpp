@@ -93,11 +93,12 @@ bool HasLogin() {
     return PreferenceStore::HasKey(ConstanKeys::PREF_AUTH_TOKEN);
 }
 
-// A whole reply whose status the game itself reads as a rejected login, or a good reply that ends it.
+// A request that ends the login, or a whole reply whose status the game itself reads as a rejected login.
 bool EndsLogin(const Input& input) {
     const Sample& sample = *input.sample;
-    if (sample.channel != Channel::reply || input.delivery != Delivery::whole || sample.silent) return false;
-    return Json::Parse(input.text)["status"].Int() == kRejectedLogin || sample.endsLogin;
+    if (sample.channel != Channel::reply || sample.silent) return false;
+    if (sample.endsLogin) return true;
+    return input.delivery == Delivery::whole && Json::Parse(input.text)["status"].Int() == kRejectedLogin;
 }
 
 Channel PickChannel(Mutator& damage) {
