@@ -7,7 +7,9 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <random>
 
 #include "Measures.h"
@@ -110,11 +112,13 @@ json EmptyMemory() {
     return {{"peak", PeakMemory()}};
 }
 
-// Every panel and screen, shown in turn to a signed in player.
+// Every panel and screen, shown in turn to a signed in player: the screens share a safe area.
 json GameMemory() {
     OnlineGame online;
     ShownGame& game = *online.game;
-    for (const Node& screen : Scene::instance->Root().Children()) {
+    std::vector<Node> screens = Scene::instance->Root().Children();
+    std::ranges::copy(Scene::Find("SafeArea").Children(), std::back_inserter(screens));
+    for (const Node& screen : screens) {
         if (screen.IsShown()) continue;
         screen.Show();
         game.Run(kScreenTime);
