@@ -55,8 +55,10 @@ void MultiPlayerManager::ResetMultiplayerData() {
 
 bool MultiPlayerManager::AdoptRoom(GameRoom room) {
     const auto& players = room.oData.aPlayers;
+    const bool seatsThePlayer =
+        std::ranges::find(players, CurrentUser()._id, &GameRoom::PlayerData::iUserId) != players.end();
     if (players.size() > kSeatCount || !std::ranges::all_of(players, HasSeat) ||
-        !HasPossibleUndos(room.oData))
+        !HasPossibleUndos(room.oData) || !seatsThePlayer)
         return false;
     gameRoomDataObject = std::move(room);
     return true;

@@ -44,7 +44,8 @@ public:
     void ResetMultiplayerData();
     static void ForgetStoredRoom();
 
-    // Has at most four players, whose seats are in range and whose undos are possible.
+    // Has at most four players, the device's among them, whose seats are in range and whose undos are
+    // possible.
     std::optional<GameRoom> gameRoomDataObject;
     WinnerData winnerData;
 

@@ -146,6 +146,17 @@ TEST_F(OnlineMatch, EventsOutsideARoomAndAnswersWithoutOneLeaveTheMenuUsable) {
     }
 }
 
+TEST_F(OnlineMatch, AJoinAnswerWithoutThePlayerIsRefusedLikeAnyRoomThatCannotBe) {
+    Enter(Room({{0, {N, N, N, N}}, {2, {N, N, N, N}}}));
+    Answer("reqJoinRoom", {nullptr, Room({{1, {N, N, N, N}}, {2, {N, N, N, N}}},
+                                         {{"eState", "waiting"}, {"reJoin", false}})});
+    MultiPlayerManager::instance->Rejoin();
+    Flush();
+    const auto& room = MultiPlayerManager::instance->gameRoomDataObject;
+    EXPECT_TRUE(!room || MultiPlayerManager::instance->OwnRoomPlayer() != nullptr);
+    Send("resDeclareWinner", {{"iWinnerId", UserAt(0)}, {"nTokenWon", "200"}});
+}
+
 TEST_F(OnlineMatch, AStartThatTheServerAcceptsButNeverBeginsLeavesNoOverlay) {
     Enter(Room({{0, {N, N, N, N}}, {2, {N, N, N, N}}}, {{"eState", "waiting"}, {"eType", "private"}}));
     ASSERT_TRUE(Shown("MatchMaking_Panel"));
