@@ -2,6 +2,7 @@ import QtQuick
 import Tavolux
 
 // A playing piece. Game code scales the body; its parts undo that scale and grow by it instead, to stay crisp.
+// The parts take no taps, and are disabled so that the search for what a tap hits passes them by.
 Item {
     id: token
 
@@ -56,6 +57,7 @@ Item {
 
             Plate {
                 anchors { centerIn: parent; alignWhenCentered: false }
+                enabled: false
                 width: ring.width / scale
                 height: width
                 scale: token.unscale / ring.scale
@@ -68,6 +70,7 @@ Item {
         Sprite {
             objectName: "Chip"
             anchors { centerIn: parent; alignWhenCentered: false }
+            enabled: false
             width: 1.26 * token.size
             scale: token.unscale
             visible: false
@@ -83,6 +86,7 @@ Item {
             }
 
             anchors { centerIn: parent; alignWhenCentered: false }
+            enabled: false
             width: 2 * Math.ceil(token.size / 2) + 2 * Theme.lip
             height: width
             scale: token.unscale
@@ -104,6 +108,7 @@ Item {
         SeatMark {
             objectName: "Icon_Plus"
             anchors { centerIn: parent; alignWhenCentered: false; verticalCenterOffset: -1 }
+            enabled: false
             width: token.size / 2
             scale: token.unscale
             colorId: body.colorId
@@ -111,6 +116,7 @@ Item {
         Label {
             objectName: "DiceText"
             anchors { centerIn: parent; alignWhenCentered: false; verticalCenterOffset: -1 }
+            enabled: false
             width: Math.ceil(token.size)
             height: width
             scale: token.unscale
