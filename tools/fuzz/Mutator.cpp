@@ -250,7 +250,7 @@ nlohmann::json Mutator::Oversized() {
         default: {
             nlohmann::json members = nlohmann::json::object();
             for (std::size_t count = Pick(kLongLists); count > 0; --count)
-                members["k" + std::to_string(count)] = count;
+                members[std::string("k").append(std::to_string(count))] = count;
             return members;
         }
     }
