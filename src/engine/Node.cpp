@@ -13,7 +13,9 @@ namespace {
 // Visits the nearest named items below `item` until `visit` answers true, and returns that one.
 template <class Visit>
 QQuickItem* FindNamedChild(const QQuickItem& item, const Visit& visit) {
-    for (QQuickItem* child : item.childItems()) {
+    // Read only, so that the loop does not copy the list.
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) {
         if (!child->objectName().isEmpty()) {
             if (visit(child)) return child;
         } else if (QQuickItem* found = FindNamedChild(*child, visit)) {
@@ -37,7 +39,8 @@ NodeLink* FindLink(const QQuickItem& item) {
 
 // Follows the visual tree, since a repeater's items are not their parent item's child objects.
 void Retire(QQuickItem& item) {
-    for (QQuickItem* child : item.childItems()) Retire(*child);
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) Retire(*child);
     if (NodeLink* shared = FindLink(item)) shared->item.reset();
     item.setObjectName({});
 }

@@ -51,8 +51,19 @@ void WaitForGameTime(double seconds) {
 // Qt lays items out just before it draws them, which here it never does.
 void LayOut(QQuickItem& item) {
     if (!item.isVisible()) return;
-    for (QQuickItem* child : item.childItems()) LayOut(*child);
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) LayOut(*child);
     item.ensurePolished();
+}
+
+// In the order of `Node::Descendants`. A hidden item's children are hidden too.
+void CollectShown(const QQuickItem& item, std::vector<Node>& nodes) {
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) {
+        if (!child->isVisible()) continue;
+        if (!child->objectName().isEmpty()) nodes.emplace_back(child);
+        CollectShown(*child, nodes);
+    }
 }
 
 QRectF WindowRect(const Node& node) {
@@ -178,7 +189,8 @@ ScreenState Driver::Screen() const {
         screen.nodes.push_back({.path = node.Path(),
                                 .text = node.Has("text") ? node.Text() : "",
                                 .tappable = IsSet(node, "tappable") && IsSet(node, "interactable"),
-                                .rect = WindowRect(node)});
+                                .rect = WindowRect(node),
+                                .node = node});
     }
     return screen;
 }
@@ -203,8 +215,8 @@ void Driver::Shot(const std::filesystem::path& file) const {
 
 std::vector<Node> Driver::ShownNodes() const {
     for (int pass = 0; pass < kLayoutPasses; ++pass) LayOut(*app.scene.Root().Item());
-    std::vector<Node> nodes = app.scene.Root().Descendants();
-    std::erase_if(nodes, [](const Node& node) { return !node.IsShown(); });
+    std::vector<Node> nodes;
+    CollectShown(*app.scene.Root().Item(), nodes);
     return nodes;
 }
 

@@ -27,6 +27,7 @@ struct ShownNode {
     bool tappable = false;
     // In window pixels, from the top left corner.
     QRectF rect;
+    Node node;
 };
 
 struct ScreenState {
