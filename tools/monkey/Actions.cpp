@@ -21,8 +21,8 @@ constexpr double kBackWeight = 10;
 constexpr double kNetworkWeight = 3;
 constexpr double kWaitWeight = 21;
 
-// In a match, the monkey does something else than play only once in this many actions: otherwise it would
-// leave most matches long before their end.
+// In a match, or in a room that waits for its players, the monkey does something else than play only once in
+// this many actions: otherwise it would leave most matches long before their end.
 constexpr int kPlayOutOf = 40;
 // How long it waits for the match to ask something of it.
 constexpr double kLeastPatience = 0.2;
@@ -100,8 +100,8 @@ std::string Action::Describe() const {
 
 // In a match the monkey mostly plays: it makes the choice asked of it, or waits for the match to ask.
 Action Chooser::Next(const View& view) {
-    const std::vector<Choice>& choices = view.match.choices;
-    if (!view.match.turn || view.popup || Below(kPlayOutOf) == 0) return Any(view);
+    const std::vector<Choice>& choices = view.choices;
+    if (!view.playing || view.popup || Below(kPlayOutOf) == 0) return Any(view);
     if (choices.empty())
         return {.kind = Action::Kind::wait, .seconds = Between(kLeastPatience, kMostPatience)};
     const Node& choice = choices.at(Below(static_cast<int>(choices.size()))).node;

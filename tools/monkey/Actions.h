@@ -25,7 +25,10 @@ struct Action {
 // What the monkey sees before it acts.
 struct View {
     ScreenState screen;
-    MatchState match;
+    // A match is on, or a room waits for its players.
+    bool playing = false;
+    // What the match asks of the player.
+    std::vector<Choice> choices;
     // Most taps land on the uppermost popup, when there is one.
     std::optional<Node> popup;
     bool networkUp = false;

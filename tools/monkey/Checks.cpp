@@ -26,6 +26,7 @@ constexpr std::array<std::string_view, 13> kClosers = {
     "Close_Button", "BTN_Close",    "BTN_CrossClose", "Back_Button", "ProfileBack_Button",
     "Home_Button",  "No_Button",    "Cancel_Button",  "Okay_Button", "BTN_Okay",
     "Skip_Button",  "Claim_Button", "CollectButton"};
+
 std::mutex warningsLock;
 std::vector<std::string> warnings;
 
@@ -50,18 +51,14 @@ bool IsWaitingForPlayer(const std::vector<Node>& screens) {
     });
 }
 
-bool IsSet(const Node& node, const char* flag) {
-    return node.Has(flag) && node.GetFlag(flag);
-}
-
 // The popup's button that closes it, if it has one: the last, which lies on top of any others.
-std::optional<Node> Closer(const Node& popup) {
+std::optional<Node> Closer(const ScreenState& screen, const Node& popup) {
+    const std::string within = popup.Path() + '/';
     std::optional<Node> closer;
-    for (const Node& node : popup.Descendants()) {
-        if (std::ranges::count(kClosers, node.Name()) > 0 && node.IsShown() && IsSet(node, "tappable") &&
-            IsSet(node, "interactable")) {
-            closer = node;
-        }
+    for (const ShownNode& node : screen.nodes) {
+        if (node.tappable && node.path.starts_with(within) &&
+            std::ranges::count(kClosers, node.node.Name()) > 0)
+            closer = node.node;
     }
     return closer;
 }
@@ -162,7 +159,7 @@ void Checks::LeaveOneStep(Driver& driver, bool tapsCloser) const {
         // The same question asks whether to leave a match or a room, and whether to quit the game.
         const bool leaves = ui.gamePlayScreen.IsShown() || ui.matchMakingPanel.IsShown();
         driver.Tap(ui.askForConfirmation.Child(leaves ? "BG/Yes_Button" : "BG/No_Button"));
-    } else if (const auto closer = popup && tapsCloser ? Closer(*popup) : std::nullopt) {
+    } else if (const auto closer = popup && tapsCloser ? Closer(driver.Screen(), *popup) : std::nullopt) {
         driver.Tap(*closer);
     } else {
         driver.Back();

@@ -52,7 +52,7 @@ private:
     void LeaveOneStep(Driver& driver, bool tapsCloser) const;
 
     bool hasServer;
-    double longestRequest;
+    double longestRequest = 0;
     std::optional<Since> busySince;
     std::vector<Node> screens;
     std::set<std::string> names;

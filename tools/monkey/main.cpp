@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "game/account/ConstanKeys.h"
 #include "game/account/LoginManager.h"
+#include "game/screens/UiManager.h"
 #include "monkey/Actions.h"
 #include "monkey/Checks.h"
 #include "monkey/Screens.h"
@@ -36,7 +37,7 @@ constexpr int kUsageExitCode = 2;
 constexpr int kMenuEvery = 1000;
 // With the clock run on request, the server's rooms run this much faster than real time, so that bots join
 // and turns time out within moments.
-constexpr double kServerSpeed = 20;
+constexpr double kServerSpeed = 50;
 constexpr double kNewerVersion = 999;
 constexpr std::size_t kLogLinesKept = 30;
 constexpr std::array kPlatforms = {Platform::android, Platform::iphone, Platform::desktop};
@@ -194,10 +195,13 @@ private:
         if (!game) Launch(totals);
         if (index > 0 && index % kMenuEvery == 0) GoHome(index);
 
-        const Action action = chooser.Next({.screen = game->Screen(),
-                                            .match = Driver::Match(),
-                                            .popup = Uppermost(Screens()),
-                                            .networkUp = networkUp});
+        const MatchState match = Driver::Match();
+        const Action action =
+            chooser.Next({.screen = game->Screen(),
+                          .playing = match.turn || UiManager::instance->matchMakingPanel.IsShown(),
+                          .choices = match.choices,
+                          .popup = Uppermost(Screens()),
+                          .networkUp = networkUp});
         NoteStep(seed, index, action.Describe());
         if (trace) std::cout << seed << ':' << index << ' ' << action.Describe() << '\n';
         Perform(*game, action);
