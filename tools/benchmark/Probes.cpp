@@ -23,10 +23,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::uint32_t kSeed = 1;
-constexpr double kPanelTime = 0.5;
 constexpr double kScreenTime = 1;
 constexpr double kIdleTime = 5;
-constexpr double kSplashTime = 4;
 constexpr double kLongestRoll = 10;
 constexpr double kLongestWait = 120;
 constexpr double kPreviewTime = 10;

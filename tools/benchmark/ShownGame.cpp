@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Measures.h"
+#include "driver/AutoPlayer.h"
 #include "game/online/MultiPlayerManager.h"
 #include "platform/HttpClient.h"
 #include "platform/ImageDownloader.h"
@@ -13,8 +14,6 @@
 namespace tavolux {
 namespace {
 
-constexpr double kSplashTime = 4;
-constexpr double kPanelTime = 0.5;
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr double kLongestSignIn = 60;
 
@@ -55,14 +54,6 @@ void ShownGame::Frame() {
     // The network's news, and the window's request to be drawn.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void ReachMenu(Driver& driver) {
-    driver.Advance(kSplashTime);
-    for (const char* path : {"Button_Language_English", "Language_Panel/BG/Save_Button"}) {
-        driver.Tap(path);
-        driver.Advance(kPanelTime);
-    }
 }
 
 OnlineGame::OnlineGame() {

@@ -31,9 +31,6 @@ private:
     double lastFrame = 0;
 };
 
-// Chooses English at a new player's first launch, and is at the main menu.
-void ReachMenu(Driver& driver);
-
 // A signed in guest, whose game talks to a development server of its own.
 struct OnlineGame {
     OnlineGame();

@@ -4,12 +4,19 @@ namespace tavolux {
 namespace {
 
 constexpr double kReactionTime = 0.25;
-constexpr double kPanelTime = 0.5;
 // Far longer than any turn, and than any match.
 constexpr double kLongestTurn = 180;
 constexpr double kLongestMatch = 4 * 60 * 60;
 
 }  // namespace
+
+void ReachMenu(Driver& driver) {
+    driver.Advance(kSplashTime);
+    for (const char* path : {"Button_Language_English", "Language_Panel/BG/Save_Button"}) {
+        driver.Tap(path);
+        driver.Advance(kPanelTime);
+    }
+}
 
 void StartMatch(Driver& driver, const OfflineMatch& match) {
     const std::string mode = match.type == OflineType::cpu ? "Computer" : "Local";

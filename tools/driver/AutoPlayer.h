@@ -15,6 +15,13 @@ struct OfflineMatch {
     OflineType type = OflineType::local;
 };
 
+// Long enough for the splash to go, and for a panel to pop in or out.
+constexpr double kSplashTime = 4;
+constexpr double kPanelTime = 0.5;
+
+// Chooses English at a new player's first launch, and is at the main menu.
+void ReachMenu(Driver& driver);
+
 // Taps its way from the main menu to the first turn.
 void StartMatch(Driver& driver, const OfflineMatch& match);
 

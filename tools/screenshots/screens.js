@@ -44,6 +44,13 @@ async function startOffline(p, panel, { variant = "Classic", seats = 4 } = {}) {
     await p.sees("GamePlay_Screen");
 }
 
+// A screen of an offline match against the computer or on one device, reached by these taps.
+const inOfflineMatch = (panel, ...paths) =>
+    screen(async (p) => {
+        await startOffline(p, panel);
+        await p.tap(...paths);
+    });
+
 // Taps whatever a person would, until `isDone` answers true.
 function play(p, isDone, { dice } = {}) {
     return until("the moment", async () => {
@@ -239,31 +246,19 @@ export const SCREENS = [
     ],
     [
         "match-menu",
-        screen(async (p) => {
-            await startOffline(p, "Computer");
-            await p.tap("UpperPanel/Menu_Button");
-        }),
+        inOfflineMatch("Computer", "UpperPanel/Menu_Button"),
     ],
     [
         "dice-notice",
-        screen(async (p) => {
-            await startOffline(p, "Computer");
-            await p.tap("UpperPanel/Menu_Button", "Dice_Button");
-        }),
+        inOfflineMatch("Computer", "UpperPanel/Menu_Button", "Dice_Button"),
     ],
     [
         "booster",
-        screen(async (p) => {
-            await startOffline(p, "Computer");
-            await p.tap("Booster_Button");
-        }),
+        inOfflineMatch("Computer", "Booster_Button"),
     ],
     [
         "remove-player",
-        screen(async (p) => {
-            await startOffline(p, "Local");
-            await p.tap("Player_2/Profile/Profile_Parent/ProfileBack_Button");
-        }),
+        inOfflineMatch("Local", "Player_2/Profile/Profile_Parent/ProfileBack_Button"),
     ],
     [
         "leave-offline",
