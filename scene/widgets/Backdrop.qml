@@ -6,5 +6,5 @@ Sprite {
     width: parent.width
     height: parent.height
     art: "backdrop.svg"
-    fillMode: Image.PreserveAspectCrop
+    fillMode: ArtImage.Crop
 }

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QQuickItem>
 #include <string>
 
@@ -58,6 +59,34 @@ TEST_F(WidgetsTest, AFillShowsItsShareOfThePicture) {
         fill.Set("method", method);
         fill.SetFill(amount);
         EXPECT_TRUE(Ink() == shown) << "method " << method << ", amount " << amount;
+    }
+}
+
+TEST_F(WidgetsTest, ADrawingFitsOrCoversItsBoxAndMirrors) {
+    // Twice as wide as it is high: red on the left, blue on the right.
+    QFile drawing(files.filePath("drawing.svg"));
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
+        <rect width="10" height="10" fill="#f00"/><rect x="10" width="10" height="10" fill="#00f"/></svg>)");
+    drawing.close();
+    const Node sprite =
+        Sheet(R"(Sprite { objectName: "Drawing"; width: 100; height: 100 })").Child("Drawing");
+    sprite.SetImage(QUrl::fromLocalFile(drawing.fileName()).toString().toStdString());
+    const struct {
+        int fill;
+        bool mirror;
+        QRect shown;
+        QRgb left;
+    } cases[] = {
+        {0, false, {0, 25, 100, 50}, qRgb(255, 0, 0)},
+        {0, true, {0, 25, 100, 50}, qRgb(0, 0, 255)},
+        {1, false, {0, 0, 100, 100}, qRgb(255, 0, 0)},
+    };
+    for (const auto& [fill, mirror, shown, left] : cases) {
+        sprite.Set("fillMode", fill);
+        sprite.Set("mirror", mirror);
+        EXPECT_TRUE(Ink() == shown) << "fill " << fill << ", mirror " << mirror;
+        EXPECT_EQ(game->Grab().pixel(25, 50), left) << "fill " << fill << ", mirror " << mirror;
     }
 }
 

@@ -1,0 +1,86 @@
+#include "engine/items/ArtImage.h"
+
+#include <QImageReader>
+#include <QQmlFile>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include "engine/items/Art.h"
+#include "engine/items/Viewport.h"
+
+namespace tavolux {
+namespace {
+
+QImage Rasterise(const QString& art, QSize size, ArtImage::FillMode fill) {
+    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(Art::locate(art)));
+    const QSize natural = reader.size();
+    if (natural.isEmpty()) return {};
+    const QSize scaled =
+        natural.scaled(size, fill == ArtImage::Crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio)
+            .expandedTo({1, 1});
+    reader.setScaledSize(scaled);
+    if (fill == ArtImage::Crop) {
+        const QSize margin = (scaled - size) / 2;
+        reader.setScaledClipRect({QPoint(margin.width(), margin.height()), size});
+    }
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+ArtImage::ArtImage(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &ArtImage::looksChanged, this, &QQuickItem::update);
+}
+
+void ArtImage::componentComplete() {
+    QQuickItem::componentComplete();
+    viewport = &Viewport::Of(*qmlEngine(this));
+    connect(viewport, SIGNAL(pixelRatioChanged()), this, SLOT(update()));
+}
+
+void ArtImage::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
+}
+
+// A hidden item is drawn once more, to give back its picture.
+void ArtImage::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged) update();
+}
+
+QSGNode* ArtImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    const qreal ratio = viewport != nullptr ? viewport->property("pixelRatio").toReal() : 1;
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    const QString wanted = isVisible() && !art.isEmpty() && !pixels.isEmpty()
+                               ? QStringLiteral("%1@%2x%3/%4")
+                                     .arg(Art::locate(art).toString())
+                                     .arg(pixels.width())
+                                     .arg(pixels.height())
+                                     .arg(fillMode)
+                               : QString();
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (wanted != shown) {
+        delete node;
+        node = nullptr;
+        shown = wanted;
+        picture = wanted.isEmpty() ? nullptr : FindPicture(wanted);
+        if (!wanted.isEmpty() && !picture) picture = SharePicture(wanted, Rasterise(art, pixels, fillMode));
+    }
+    if (!picture || picture->isNull()) return node;
+    if (node == nullptr) {
+        node = window()->createImageNode();
+        node->setTexture(window()->createTextureFromImage(*picture));
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    QRectF shape({}, QSizeF(picture->size()) / ratio);
+    shape.moveCenter(boundingRect().center());
+    node->setRect(shape);
+    node->setTextureCoordinatesTransform(mirror ? QSGImageNode::MirrorHorizontally
+                                                : QSGImageNode::NoTransform);
+    return node;
+}
+
+}  // namespace tavolux

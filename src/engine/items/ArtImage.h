@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "engine/SharedPictures.h"
+
+namespace tavolux {
+
+// A drawing of `assets/art/`, rasterised when it is first drawn, at the size it then has on the screen: sizes
+// that settle in steps while a screen is built cost nothing. Items that show one drawing at one size share
+// its picture, and a hidden item holds none.
+class ArtImage : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString art MEMBER art NOTIFY looksChanged)
+    Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY looksChanged)
+    Q_PROPERTY(bool mirror MEMBER mirror NOTIFY looksChanged)
+
+public:
+    // The whole drawing inside the item, or the item covered by its middle.
+    enum FillMode { Fit, Crop };
+    Q_ENUM(FillMode)
+
+    explicit ArtImage(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void looksChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    QString art;
+    FillMode fillMode = Fit;
+    bool mirror = false;
+    const QObject* viewport = nullptr;
+    // What the paint node shows, and its address among the shared pictures.
+    SharedPicture picture;
+    QString shown;
+};
+
+}  // namespace tavolux
