@@ -16,7 +16,7 @@ Item {
 
     NumberAnimation on progress { from: 0; to: 1; duration: 1400 }
 
-    Sprite { anchors.centerIn: parent; width: 240; scale: effect.spread; rotation: 60 * effect.progress; art: "rays.svg" }
+    Sprite { anchors.centerIn: parent; width: 240; scale: effect.spread; rotation: 60 * effect.progress; art: "rays.svg"; resolution: 0.5 }
     Rectangle {
         anchors.centerIn: parent
         width: 200 * effect.spread

@@ -39,7 +39,7 @@ Item {
         color: profile.tone.lip
         lower: profile.tone.edge
 
-        Sprite { anchors.centerIn: parent; width: parent.width; art: "rays.svg" }
+        Sprite { anchors.centerIn: parent; width: parent.width; art: "rays.svg"; resolution: 0.5 }
         Sprite { anchors.centerIn: parent; width: parent.width - Theme.gap; art: "match/crown.svg" }
     }
     NestCover {

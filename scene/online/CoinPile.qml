@@ -44,8 +44,8 @@ Item {
 
     Behavior on fillAmount { NumberAnimation { duration: 2 * Theme.quick } }
 
-    Sprite { anchors.centerIn: parent; width: 250; art: "rays.svg"; opacity: 0.5 + pile.fillAmount / 2 }
-    Sprite { anchors.centerIn: parent; width: 220; art: "glow.svg"; opacity: 0.6 }
+    Sprite { anchors.centerIn: parent; width: 250; art: "rays.svg"; resolution: 0.5; opacity: 0.5 + pile.fillAmount / 2 }
+    Sprite { anchors.centerIn: parent; width: 220; art: "glow.svg"; resolution: 0.5; opacity: 0.6 }
     CoinStack { across: -92; depth: 26; tallest: 6; from: 0.4 }
     CoinStack { across: 94; depth: 26; tallest: 5; from: 0.55 }
     CoinStack { across: -31; depth: 28; tallest: 9; from: -0.6 }

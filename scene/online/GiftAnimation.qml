@@ -76,7 +76,7 @@ Item {
         scale: stage.pose.scale
         opacity: stage.pose.opacity
 
-        Sprite { anchors.centerIn: parent; width: 1.7 * stage.act.size; rotation: 120 * stage.progress; art: stage.act.shines ? "rays.svg" : "" }
+        Sprite { anchors.centerIn: parent; width: 1.7 * stage.act.size; rotation: 120 * stage.progress; art: stage.act.shines ? "rays.svg" : ""; resolution: 0.5 }
         Item {
             transform: [
                 Rotation { angle: stage.pose.turn },

@@ -35,7 +35,7 @@ Popup {
                     anchors.fill: parent
                     tone: Theme.violet
 
-                    Sprite { anchors.centerIn: parent; width: parent.width; opacity: Theme.dimmedOpacity; art: "glow.svg" }
+                    Sprite { anchors.centerIn: parent; width: parent.width; opacity: Theme.dimmedOpacity; art: "glow.svg"; resolution: 0.5 }
                     GiftArt { anchors.centerIn: parent; width: parent.width - Theme.gap; giftId: tile.index }
                 }
             }

@@ -22,6 +22,7 @@ Popup {
         width: own.width * 1.7
         opacity: Theme.dimmedOpacity
         art: "glow.svg"
+        resolution: 0.5
     }
     Buddy { id: own; objectName: "ProfileParent_0"; side: -1 }
     Buddy { objectName: "ProfileParent_1"; side: 1 }

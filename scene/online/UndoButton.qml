@@ -14,6 +14,7 @@ IconButton {
         visible: fill.fillAmount > 0
         rotation: 90 * fill.fillAmount
         art: "rays.svg"
+        resolution: 0.5
     }
     FillImage {
         id: fill

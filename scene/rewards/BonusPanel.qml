@@ -10,8 +10,8 @@ Popup {
     closeName: "Close_Button"
     boxHeight: claim.y + claim.height + padding + Theme.lip
 
-    Sprite { anchors.centerIn: chest; width: 320; art: "glow.svg"; opacity: Theme.dimmedOpacity }
-    Sprite { objectName: "Highlighter_Image"; anchors.centerIn: chest; width: 360; art: "rays.svg"; visible: false }
+    Sprite { anchors.centerIn: chest; width: 320; art: "glow.svg"; resolution: 0.5; opacity: Theme.dimmedOpacity }
+    Sprite { objectName: "Highlighter_Image"; anchors.centerIn: chest; width: 360; art: "rays.svg"; resolution: 0.5; visible: false }
     Item {
         id: chest
 

@@ -66,7 +66,7 @@ ShopScreen {
             objectName: "RollDiceParent"
             anchors.fill: parent
 
-            Sprite { anchors.centerIn: die; width: 300; art: "glow.svg"; opacity: Theme.dimmedOpacity }
+            Sprite { anchors.centerIn: die; width: 300; art: "glow.svg"; resolution: 0.5; opacity: Theme.dimmedOpacity }
             Die { id: die; objectName: "Dice"; anchors.centerIn: parent; width: 120 }
             Button {
                 objectName: "RollDiceButton"
@@ -100,7 +100,7 @@ ShopScreen {
         titleName: "TMP_Heading_LuckyDice_Result"
         boxHeight: collect.y + collect.height + padding + Theme.lip
 
-        Sprite { anchors.centerIn: won; width: 260; art: "rays.svg" }
+        Sprite { anchors.centerIn: won; width: 260; art: "rays.svg"; resolution: 0.5 }
         LuckyPrize { id: won; objectName: "Parent"; anchors.horizontalCenter: parent.horizontalCenter; y: result.contentTop + Theme.iconSize; scale: 1.7 }
         Button {
             id: collect

@@ -12,8 +12,8 @@ ButtonClickAnimation {
     height: 212
 
     Slab { anchors.fill: parent; tone: tile.highest ? Theme.gold : Theme.violet; gloss: 0.5 }
-    Sprite { anchors.centerIn: picture; width: tile.width - 2 * Theme.rim; art: "rays.svg" }
-    Sprite { anchors.centerIn: picture; width: tile.width - 2 * Theme.rim; art: "glow.svg" }
+    Sprite { anchors.centerIn: picture; width: tile.width - 2 * Theme.rim; art: "rays.svg"; resolution: 0.5 }
+    Sprite { anchors.centerIn: picture; width: tile.width - 2 * Theme.rim; art: "glow.svg"; resolution: 0.5 }
     Well {
         id: amount
 

@@ -10,8 +10,8 @@ Popup {
     boxWidth: Theme.popupWidth - Theme.margin
     boxHeight: 480
 
-    Sprite { anchors.centerIn: chest; width: 300; art: "glow.svg" }
-    Sprite { objectName: "Highlighter_Image"; x: (popup.boxWidth - width) / 2; width: 290; art: "rays.svg" }
+    Sprite { anchors.centerIn: chest; width: 300; art: "glow.svg"; resolution: 0.5 }
+    Sprite { objectName: "Highlighter_Image"; x: (popup.boxWidth - width) / 2; width: 290; art: "rays.svg"; resolution: 0.5 }
     Item {
         id: chest
 

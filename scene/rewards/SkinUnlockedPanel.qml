@@ -17,7 +17,7 @@ Popup {
         width: 2 * Theme.buttonHeight
         art: "items/inventory.svg"
 
-        Sprite { anchors.centerIn: parent; z: -1; width: 1.6 * picture.width; art: "rays.svg" }
+        Sprite { anchors.centerIn: parent; z: -1; width: 1.6 * picture.width; art: "rays.svg"; resolution: 0.5 }
     }
     Label {
         id: message

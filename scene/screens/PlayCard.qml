@@ -23,6 +23,7 @@ ButtonClickAnimation {
             anchors.centerIn: picture
             width: Math.min(picture.width, picture.height)
             art: "rays.svg"
+            resolution: 0.5
         }
         Sprite {
             id: picture

@@ -87,7 +87,7 @@ Popup {
                 objectName: "BG"
                 anchors.fill: parent
 
-                Sprite { anchors.centerIn: avatar; width: avatar.width * 1.7; opacity: Theme.dimmedOpacity; art: "glow.svg" }
+                Sprite { anchors.centerIn: avatar; width: avatar.width * 1.7; opacity: Theme.dimmedOpacity; art: "glow.svg"; resolution: 0.5 }
                 Avatar {
                     id: avatar
 

@@ -1,8 +1,11 @@
 import QtQuick
 import Tavolux
 
-// The first thing the player sees; it swallows taps.
+// The first thing the player sees; it swallows taps, and what lies beneath waits to be painted until it goes.
 TapArea {
+    id: splash
+
+    Component.onCompleted: Viewport.cover = splash
     Backdrop {}
     Logo {
         anchors.horizontalCenter: parent.horizontalCenter

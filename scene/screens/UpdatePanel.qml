@@ -22,6 +22,7 @@ Popup {
         width: 1.7 * picture.width
         z: -1
         art: "glow.svg"
+        resolution: 0.5
     }
     Sprite {
         id: picture

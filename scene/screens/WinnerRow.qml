@@ -35,6 +35,7 @@ Item {
                 width: row.width
                 visible: false
                 art: row.champion ? "rays.svg" : ""
+                resolution: 0.5
             }
         }
         Sprite {

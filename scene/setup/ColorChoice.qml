@@ -32,7 +32,7 @@ Section {
             restTone: named ? tone : Theme.violet
             onChosenChanged: if (chosen) section.chosenId = index
 
-            Sprite { anchors.centerIn: pawn; width: parent.width; art: "glow.svg" }
+            Sprite { anchors.centerIn: pawn; width: parent.width; art: "glow.svg"; resolution: 0.5 }
             Pawn { id: pawn; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.lip; width: 62; colorId: card.index }
             Caption {
                 objectName: "TMP_Color_" + card.modelData

@@ -11,7 +11,7 @@ Item {
 
     Dimmer {}
     Fade { anchors.fill: parent; color: screen.tone.face; lower: screen.tone.edge }
-    Sprite { anchors.centerIn: poster; width: Theme.contentWidth; art: "rays.svg"; opacity: Theme.dimmedOpacity }
+    Sprite { anchors.centerIn: poster; width: Theme.contentWidth; art: "rays.svg"; resolution: 0.5; opacity: Theme.dimmedOpacity }
     Sprite {
         id: poster
 

@@ -7,4 +7,5 @@ Sprite {
     height: parent.height
     art: "backdrop.svg"
     fillMode: ArtImage.Crop
+    resolution: 0.5
 }

@@ -8,8 +8,8 @@ Item {
 
     height: width * 170 / 400
 
-    Sprite { anchors.centerIn: parent; width: logo.width * 1.5; art: "rays.svg"; opacity: 0.45 }
-    Sprite { anchors.centerIn: parent; width: logo.width * 1.1; art: "glow.svg"; opacity: 0.2 }
+    Sprite { anchors.centerIn: parent; width: logo.width * 1.5; art: "rays.svg"; resolution: 0.5; opacity: 0.45 }
+    Sprite { anchors.centerIn: parent; width: logo.width * 1.1; art: "glow.svg"; resolution: 0.5; opacity: 0.2 }
     Sprite { anchors.fill: parent; art: "logo.svg" }
     Repeater {
         model: [Qt.vector3d(0.12, -0.2, 0.07), Qt.vector3d(0.84, -0.3, 0.09), Qt.vector3d(0.74, 1.12, 0.06),

@@ -20,7 +20,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 2 * Theme.rowHeight
 
-        Sprite { anchors.centerIn: parent; z: -1; width: 1.6 * picture.width; art: "glow.svg"; opacity: Theme.dimmedOpacity }
+        Sprite { anchors.centerIn: parent; z: -1; width: 1.6 * picture.width; art: "glow.svg"; resolution: 0.5; opacity: Theme.dimmedOpacity }
     }
     Label { id: words; objectName: notice.caption; localized: notice.caption !== ""; width: parent.width; color: Theme.cream }
 }

@@ -4,6 +4,7 @@
 #include <QQmlFile>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <algorithm>
 
 #include "engine/items/Art.h"
 #include "engine/items/Viewport.h"
@@ -36,7 +37,8 @@ ArtImage::ArtImage(QQuickItem* parent) : QQuickItem(parent) {
 void ArtImage::componentComplete() {
     QQuickItem::componentComplete();
     viewport = &Viewport::Of(*qmlEngine(this));
-    connect(viewport, SIGNAL(pixelRatioChanged()), this, SLOT(update()));
+    connect(viewport, &Viewport::pixelRatioChanged, this, &QQuickItem::update);
+    connect(viewport, &Viewport::coverChanged, this, &QQuickItem::update);
 }
 
 void ArtImage::geometryChange(const QRectF& now, const QRectF& before) {
@@ -51,7 +53,8 @@ void ArtImage::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 QSGNode* ArtImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
-    const qreal ratio = viewport != nullptr ? viewport->property("pixelRatio").toReal() : 1;
+    if (viewport == nullptr || viewport->Hides(*this)) return old;
+    const qreal ratio = viewport->PixelRatio() * std::clamp(resolution, 0.1, 1.0);
     const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
     const QString wanted = isVisible() && !art.isEmpty() && !pixels.isEmpty()
                                ? QStringLiteral("%1@%2x%3/%4")

@@ -15,6 +15,9 @@ class ArtImage : public QQuickItem {
     Q_PROPERTY(QString art MEMBER art NOTIFY looksChanged)
     Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY looksChanged)
     Q_PROPERTY(bool mirror MEMBER mirror NOTIFY looksChanged)
+    // A share of the screen's resolution: a soft drawing, such as a glow, looks the same at half of it and
+    // costs a quarter.
+    Q_PROPERTY(qreal resolution MEMBER resolution NOTIFY looksChanged)
 
 public:
     // The whole drawing inside the item, or the item covered by its middle.
@@ -36,7 +39,8 @@ private:
     QString art;
     FillMode fillMode = Fit;
     bool mirror = false;
-    const QObject* viewport = nullptr;
+    qreal resolution = 1;
+    const class Viewport* viewport = nullptr;
     // What the paint node shows, and its address among the shared pictures.
     SharedPicture picture;
     QString shown;

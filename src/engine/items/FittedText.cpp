@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -141,10 +142,12 @@ void FittedText::paint(QPainter* painter) {
     const Block block = Fit(text, font, Box().size());
     block.Place(Box(), alignment);
     if (outline.alpha() > 0) {
-        const QPainterPath shape = block.Shape();
-        const QPen pen(outline, block.em * kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        if (shadow) painter->strokePath(shape.translated(0, block.em * kShadowDrop), pen);
-        painter->strokePath(shape, pen);
+        // Stroked once, for the shadow is the same rim lower down.
+        QPainterPathStroker stroker(
+            QPen(outline, block.em * kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPainterPath rim = stroker.createStroke(block.Shape());
+        if (shadow) painter->fillPath(rim.translated(0, block.em * kShadowDrop), outline);
+        painter->fillPath(rim, outline);
     }
     painter->setPen(color);
     block.layout->draw(painter, {});

@@ -14,6 +14,7 @@ void SharpItem::componentComplete() {
     QQuickPaintedItem::componentComplete();
     const Viewport& shared = Viewport::Of(*qmlEngine(this));
     connect(&shared, &Viewport::pixelRatioChanged, this, &SharpItem::FitTexture);
+    connect(&shared, &Viewport::coverChanged, this, &QQuickItem::update);
     viewport = &shared;
     FitTexture();
 }
@@ -29,9 +30,15 @@ void SharpItem::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void SharpItem::FitTexture() {
-    const QSizeF shown = isVisible() ? size() * viewport->property("pixelRatio").toReal() : QSizeF();
+    const QSizeF shown = isVisible() ? size() * viewport->PixelRatio() : QSizeF();
     setTextureSize(shown.toSize().expandedTo({1, 1}));
     update();
+}
+
+QSGNode* SharpItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    // Still dirty, it is painted when the cover goes.
+    if (viewport != nullptr && viewport->Hides(*this)) return old;
+    return QQuickPaintedItem::updatePaintNode(old, data);
 }
 
 }  // namespace tavolux

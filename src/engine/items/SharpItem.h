@@ -17,11 +17,12 @@ protected:
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     void FitTexture();
 
-    const QObject* viewport = nullptr;
+    const class Viewport* viewport = nullptr;
 };
 
 }  // namespace tavolux
