@@ -90,6 +90,19 @@ TEST_F(WidgetsTest, ADrawingFitsOrCoversItsBoxAndMirrors) {
     }
 }
 
+TEST_F(WidgetsTest, WhatACoverHidesIsPaintedOnceItGoes) {
+    const Node sheet = Sheet(R"(
+        Label { objectName: "Label"; width: 200; height: 60; text: "Play" }
+        Sprite { objectName: "Drawing"; y: 100; width: 100; art: "items/coin.svg" }
+        Rectangle { objectName: "Cover"; anchors.fill: parent; color: "black"; Component.onCompleted: Viewport.cover = this }
+    )");
+    EXPECT_TRUE(Ink().isEmpty());
+    sheet.Child("Cover").Hide();
+    const QRect ink = Ink();
+    EXPECT_TRUE(ink.intersects({0, 0, 200, 60}) && ink.intersects({0, 100, 100, 100}))
+        << "ink " << ink.x() << ',' << ink.y() << ' ' << ink.width() << 'x' << ink.height();
+}
+
 TEST_F(WidgetsTest, AnAvatarIsRoundAndFallsBackWhenItsPictureIsBroken) {
     const Node picture =
         Sheet("Avatar { width: 100 }").Child("ProfileParent/ProfileBackImage/ProfileRawImage");
