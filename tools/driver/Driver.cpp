@@ -93,7 +93,6 @@ void PrepareHeadless() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QSG_RENDER_LOOP", "basic");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
     // A desktop's scaling must not change the size of screenshots.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
