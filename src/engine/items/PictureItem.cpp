@@ -37,14 +37,17 @@ PictureItem::PictureItem(QQuickItem* parent) : SharpItem(parent) {
 }
 
 const QImage& PictureItem::Picture(QSize size) {
-    // A hidden item is painted only to give back its texture, and it gives back its picture too.
-    if (!isVisible()) {
-        picture = {};
-    } else if (picture.size() != size) {
+    if (picture.size() != size) {
         picture = shared ? Cover(*shared, size) : Decode(art, size);
         if (picture.isNull()) picture = Decode(placeholder, size);
     }
     return picture;
+}
+
+// A hidden item gives back its picture along with its texture.
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    SharpItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && !value.boolValue) picture = {};
 }
 
 }  // namespace tavolux

@@ -23,9 +23,10 @@ Q_SIGNALS:
     void artChanged();
 
 protected:
-    // Null when there is nothing to show or the item is hidden. Decoded again only when the size or the art
-    // changes, or the item is shown again.
+    // Null when there is nothing to show. Decoded again only when the size or the art changes, or the item is
+    // shown again.
     const QImage& Picture(QSize size);
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     QString art;

@@ -1,44 +1,94 @@
 #include "engine/items/SharpItem.h"
 
+#include <QPainter>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <functional>
+#include <memory>
 
 #include "engine/items/Viewport.h"
 
 namespace tavolux {
+namespace {
 
-SharpItem::SharpItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+
+// An image keeps the engine that painted it, and all the buffers that the engine grew, for as long as it
+// lives. So the pixels are painted through one image and kept by another.
+QImage Paint(QSize size, const std::function<void(QPainter&)>& paint) {
+    const qsizetype bytesPerLine = size.width() * qsizetype{4};
+    std::unique_ptr<uchar[]> pixels(new uchar[bytesPerLine * size.height()]);
+    {
+        QImage canvas(pixels.get(), size.width(), size.height(), bytesPerLine, kFormat);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        paint(painter);
+    }
+    uchar* kept = pixels.release();
+    return {kept,         size.width(), size.height(),
+            bytesPerLine, kFormat,      [](void* bytes) { delete[] static_cast<uchar*>(bytes); },
+            kept};
+}
+
+}  // namespace
+
+SharpItem::SharpItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+QSize SharpItem::textureSize() const {
+    const qreal ratio = viewport != nullptr ? viewport->PixelRatio() : 1;
+    return (PaintedArea().size() * ratio).toSize();
+}
+
+QRectF SharpItem::PaintedArea() const {
+    return boundingRect();
 }
 
 void SharpItem::componentComplete() {
-    QQuickPaintedItem::componentComplete();
-    const Viewport& shared = Viewport::Of(*qmlEngine(this));
-    connect(&shared, &Viewport::pixelRatioChanged, this, &SharpItem::FitTexture);
-    connect(&shared, &Viewport::coverChanged, this, &QQuickItem::update);
-    viewport = &shared;
-    FitTexture();
+    QQuickItem::componentComplete();
+    viewport = &Viewport::Of(*qmlEngine(this));
+    connect(viewport, &Viewport::pixelRatioChanged, this, &QQuickItem::update);
+    connect(viewport, &Viewport::coverChanged, this, &QQuickItem::update);
 }
 
 void SharpItem::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickPaintedItem::geometryChange(now, before);
-    if (viewport != nullptr && now.size() != before.size()) FitTexture();
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
 }
 
+// A hidden item is updated once more, to give back its picture.
 void SharpItem::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickPaintedItem::itemChange(change, value);
-    if (viewport != nullptr && change == ItemVisibleHasChanged) FitTexture();
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged) update();
 }
 
-void SharpItem::FitTexture() {
-    const QSizeF shown = isVisible() ? size() * viewport->PixelRatio() : QSizeF();
-    setTextureSize(shown.toSize().expandedTo({1, 1}));
-    update();
-}
-
-QSGNode* SharpItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+QSGNode* SharpItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    const QRectF area = PaintedArea();
+    const QSize pixels = textureSize();
+    if (!isVisible() || pixels.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
     // Still dirty, it is painted when the cover goes.
-    if (viewport != nullptr && viewport->Hides(*this)) return old;
-    return QQuickPaintedItem::updatePaintNode(old, data);
+    if (viewport != nullptr && viewport->Hides(*this)) return node;
+    const QImage picture = Paint(pixels, [&](QPainter& painter) {
+        painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+        painter.translate(-area.topLeft());
+        paint(&painter);
+    });
+    if (node == nullptr) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setTexture(window()->createTextureFromImage(picture));
+    node->setRect(area);
+    return node;
 }
 
 }  // namespace tavolux

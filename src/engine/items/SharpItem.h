@@ -1,27 +1,37 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+
+class QPainter;
 
 namespace tavolux {
 
-// A painted item with one texel for each device pixel, however the canvas is scaled. Hidden, it keeps a
-// single texel: a hidden screen would otherwise hold a picture of each of its parts.
-class SharpItem : public QQuickPaintedItem {
+// An item that paints itself, with one texel for each device pixel however the canvas is scaled. It holds its
+// picture only while it is shown: a hidden screen would otherwise keep a picture of each of its parts. Not a
+// painted item of Qt's, which under the software renderer keeps two pictures and the engine that painted
+// them.
+class SharpItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
     explicit SharpItem(QQuickItem* parent = nullptr);
 
+    // In the item's own coordinates, onto a clear picture.
+    virtual void paint(QPainter* painter) = 0;
+
 protected:
+    // The picture's size in device pixels.
+    QSize textureSize() const;
+    // What the picture covers, in the item's own coordinates: its box, unless it paints past it.
+    virtual QRectF PaintedArea() const;
+
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
-    void FitTexture();
-
     const class Viewport* viewport = nullptr;
 };
 
