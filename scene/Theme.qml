@@ -61,6 +61,20 @@ QtObject {
     readonly property int quick: 80
     readonly property int bob: 350
 
+    // The layers of shade that a rounded box casts, as coats: they start lower and end below it, and the wider
+    // ones, reaching further out, are fainter where only they lie.
+    function shadow(box, radius, spread) {
+        const layers = 5
+        const cast = Qt.rect(box.x, box.y + spread * 0.8, box.width, box.height - spread * 0.2)
+        const coats = []
+        for (let layer = 0; layer < layers; ++layer) {
+            const reach = spread * layer / layers
+            const rect = Qt.rect(cast.x - reach, cast.y - reach, cast.width + 2 * reach, cast.height + 2 * reach)
+            coats.push({ rect: rect, radius: radius + reach, upper: shade })
+        }
+        return coats
+    }
+
     readonly property string latinFamily: "Nunito"
     readonly property string arabicFamily: "Noto Sans Arabic"
     readonly property string fontFolder: "FontAssets/_Using_Font_Assets/"

@@ -103,6 +103,20 @@ TEST_F(WidgetsTest, WhatACoverHidesIsPaintedOnceItGoes) {
         << "ink " << ink.x() << ',' << ink.y() << ' ' << ink.width() << 'x' << ink.height();
 }
 
+TEST_F(WidgetsTest, CoatsReachPastTheirBoxAndComeBackAfterBeingHidden) {
+    const Node sheet = Sheet(R"(Coats {
+        objectName: "Coats"; x: 100; y: 100; width: 50; height: 50
+        coats: [{ rect: Qt.rect(-20, 10, 90, 60), radius: 0, upper: "white" }]
+    })");
+    const Node coats = sheet.Child("Coats");
+    const QRect painted(80, 110, 90, 60);
+    EXPECT_TRUE(Ink() == painted);
+    coats.Hide();
+    EXPECT_TRUE(Ink().isNull());
+    coats.Show();
+    EXPECT_TRUE(Ink() == painted);
+}
+
 TEST_F(WidgetsTest, AnAvatarIsRoundAndFallsBackWhenItsPictureIsBroken) {
     const Node picture =
         Sheet("Avatar { width: 100 }").Child("ProfileParent/ProfileBackImage/ProfileRawImage");

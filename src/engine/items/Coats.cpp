@@ -9,6 +9,13 @@ Coats::Coats(QQuickItem* parent) : SharpItem(parent) {
     connect(this, &Coats::coatsChanged, [this] { update(); });
 }
 
+QRectF Coats::PaintedArea() const {
+    QRectF area;
+    for (const QVariant& entry : std::as_const(coats)) area |= entry.toMap()["rect"].toRectF();
+    // Whole units, so that its texels fall on the pixels.
+    return area.toAlignedRect();
+}
+
 void Coats::paint(QPainter* painter) {
     painter->setPen(Qt::NoPen);
     for (const QVariant& entry : std::as_const(coats)) {

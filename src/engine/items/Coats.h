@@ -7,7 +7,7 @@
 namespace tavolux {
 
 // Rounded gradients painted over one another into one texture. A `Rectangle` would do, but the software
-// renderer leaves its corners jagged.
+// renderer leaves its corners jagged. Coats may reach past the item's box, as a shadow does.
 class Coats : public tavolux::SharpItem {  // in full, or qmllint loses the base
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +21,9 @@ public:
 
 Q_SIGNALS:
     void coatsChanged();
+
+protected:
+    QRectF PaintedArea() const override;
 
 private:
     QVariantList coats;
