@@ -20,7 +20,9 @@ namespace {
 constexpr qint64 kMegabyte = 1 << 20;
 constexpr qint64 kMaxPictureBytes = 8 * kMegabyte;
 constexpr qint64 kDiskCacheBytes = 64 * kMegabyte;
-constexpr qint64 kMemoryCacheBytes = 48 * kMegabyte;
+// A few screens' worth, so that a picture shown again does not blink; the rest wait on the disk. The dice of
+// every skin, which are fetched ahead, would fill many times that.
+constexpr qint64 kMemoryCacheBytes = 8 * kMegabyte;
 // Qt opens six connections to a host; the others stay free for the game's own requests.
 constexpr int kMaxDownloads = 4;
 
