@@ -1,6 +1,7 @@
 #include "engine/items/DiceItem.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 
 #include "engine/items/DiceRenderer.h"
@@ -28,8 +29,11 @@ void DiceItem::paint(QPainter* painter) {
         atlasSource = faces.cacheKey();
     }
     if (atlas.isNull()) return;
+    const auto [image, offset] = RenderDie({atlas, orientation, roundness, dimming}, pixels);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(boundingRect(), RenderDie({atlas, orientation, roundness, dimming}, pixels));
+    painter->drawImage(
+        QTransform::fromScale(width() / pixels, height() / pixels).mapRect(QRectF(offset, image.size())),
+        image);
 }
 
 }  // namespace tavolux

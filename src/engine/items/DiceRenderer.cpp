@@ -32,8 +32,9 @@ constexpr QVector3D kRimLight{0.12F, 0.11F, 0.16F};
 constexpr QVector3D kHighlight{0.45F, 0.45F, 0.45F};
 constexpr float kShininess = 90;
 
-constexpr int kMaxSteps = 12;
-constexpr float kTouching = 1e-3F;
+// In squared radii: a ray that comes into the bounding cube no further than this from the sharp cube inside
+// comes in through a flat middle.
+constexpr float kFlatness = 1.001F;
 // Rays along each side of a pixel on the outline.
 constexpr int kOutlineSamples = 3;
 constexpr int kOpaque = 255;
@@ -50,6 +51,12 @@ float Length(QVector3D vector) {
 QVector3D Clamped(QVector3D vector, float low, float high) {
     const auto clamp = [=](float value) { return std::min(std::max(value, low), high); };
     return {clamp(vector.x()), clamp(vector.y()), clamp(vector.z())};
+}
+
+// Without its part along `axis`.
+QVector3D Flattened(QVector3D vector, int axis) {
+    vector[axis] = 0;
+    return vector;
 }
 
 // Which of the cube's six sides a direction points at.
@@ -82,24 +89,31 @@ public:
         }
     }
 
-    // Red, green and blue, from 0 to 255.
-    QVector3D ColorAt(QVector3D point) const {
-        const Face& face = faces[SideOf(point)];
-        const auto [x, across] = Locate(Dot(point, face.right));
-        const auto [y, down] = Locate(Dot(point, face.down));
-        const QRgb* upper = face.texels + y * stride + x;
-        const QRgb* lower = upper + stride;
-        const QRgb color = Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), down);
-        return QVector3D(qRed(color), qGreen(color), qBlue(color));
-    }
-
-private:
     struct Face {
         QVector3D right;
         QVector3D down;
         const QRgb* texels = nullptr;
     };
 
+    const Face& FaceOf(int side) const { return faces[side]; }
+
+    // Red, green and blue, from 0 to 255.
+    QVector3D ColorAt(QVector3D point) const {
+        const Face& face = faces[SideOf(point)];
+        return TexelAt(face, Dot(point, face.right), Dot(point, face.down));
+    }
+
+    // At coordinates from -1 to 1 across the face.
+    QVector3D TexelAt(const Face& face, float right, float down) const {
+        const auto [x, across] = Locate(right);
+        const auto [y, below] = Locate(down);
+        const QRgb* upper = face.texels + y * stride + x;
+        const QRgb* lower = upper + stride;
+        const QRgb color = Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), below);
+        return QVector3D(qRed(color), qGreen(color), qBlue(color));
+    }
+
+private:
     // The texel before a coordinate, and the weight of the one after it. Both lie within the face.
     std::pair<int, uint> Locate(float coordinate) const {
         const int fixedPoint = static_cast<int>(((coordinate + 1) * faceSize - 1) * 128);
@@ -111,6 +125,22 @@ private:
     int stride;
     int faceSize;
     std::array<Face, DiceModel::kFaces> faces;
+};
+
+// How a normal is lit: the texel's colour is scaled, and then lifted by the glints.
+struct Light {
+    QVector3D scale;
+    QVector3D lift;
+};
+
+// A function of a pixel's position along a row.
+struct Linear {
+    float start = 0;
+    float step = 0;
+
+    float At(float x) const { return start + step * x; }
+    Linear operator+(Linear other) const { return {start + other.start, step + other.step}; }
+    Linear operator*(float factor) const { return {start * factor, step * factor}; }
 };
 
 class RayCaster {
@@ -126,6 +156,51 @@ public:
         toLight = toDie * kToLight;
         toEye = toDie * kFront;
         halfway = (toLight + toEye).normalized();
+        for (int side = 0; side < DiceModel::kFaces; ++side) {
+            QVector3D normal;
+            normal[side / 2] = side % 2 == 0 ? 1 : -1;
+            if (Dot(eye, normal) > 1)
+                facets.at(facetCount++) = Facet{&texture.FaceOf(side), normal, LightFor(normal)};
+        }
+    }
+
+    // Only the rounded rims need a ray for each pixel: the flat middle of each side is drawn by rows. The
+    // die's outline is convex, so the rays that meet it on a row lie side by side, and `seed` is one of them
+    // if any. `row` holds the pixels from `first` to `last`. Answers the middle of the row's part of the
+    // die, or -1 past the die.
+    int DrawRow(int y, int first, int last, int seed, QRgb* row) const {
+        const float middle = y + 0.5F;
+        std::array<FacetRow, kMostFacets> spans;
+        int count = 0;
+        for (int index = 0; index < facetCount; ++index) {
+            spans.at(count) = Span(facets.at(index), middle, first, last);
+            if (spans.at(count).first <= spans.at(count).last) ++count;
+        }
+        std::sort(spans.begin(), spans.begin() + count,
+                  [](const FacetRow& a, const FacetRow& b) { return a.first < b.first; });
+        const auto cast = [&](int x) { return (row[x - first] = Sample(x + 0.5F, middle)) != 0; };
+        int from = seed;
+        if (count > 0) {
+            from = spans.front().first;
+            for (int x = from, index = 0; index < count; ++index) {
+                const FacetRow& span = spans.at(index);
+                for (; x < span.first; ++x) cast(x);
+                for (; x <= span.last; ++x) {
+                    const float inverse = 1 / span.normal.At(x + 0.5F);
+                    row[x - first] = Lit(span.facet->light,
+                                         texture.TexelAt(*span.facet->face, span.right.At(x + 0.5F) * inverse,
+                                                         span.down.At(x + 0.5F) * inverse));
+                }
+            }
+        } else if (from < first || from > last || !cast(from)) {
+            from = first;
+            while (from <= last && !cast(from)) ++from;
+            if (from > last) return -1;
+        }
+        int to = count > 0 ? spans.at(count - 1).last : from;
+        while (from > first && cast(from - 1)) --from;
+        while (to < last && cast(to + 1)) ++to;
+        return (from + to) / 2;
     }
 
     // The colour at a point of the picture; clear beside the die.
@@ -134,35 +209,104 @@ public:
         return hit ? Shade(*hit) : 0;
     }
 
-    // The average over a whole pixel, premultiplied.
+    // Premultiplied: a pixel of the outline is covered by the share of its rays that meet the die, and shaded
+    // where the one nearest its middle does.
     QRgb Supersample(int x, int y) const {
         constexpr int kCount = kOutlineSamples * kOutlineSamples;
         const auto offset = [](int index) { return (index + 0.5F) / kOutlineSamples; };
-        QRgb average = 0;
+        std::optional<Hit> shown;
+        uint covered = 0;
         for (int index = 0; index < kCount; ++index) {
-            const QRgb color =
-                Sample(x + offset(index % kOutlineSamples), y + offset(index / kOutlineSamples));
-            average = Mix(average, color, 256 / (index + 1));
+            const std::optional<Hit> hit =
+                Cast(toCorner + pixelRight * (x + offset(index % kOutlineSamples)) +
+                     pixelDown * (y + offset(index / kOutlineSamples)));
+            if (!hit) continue;
+            ++covered;
+            if (!shown || index == kCount / 2) shown = hit;
         }
-        return average;
+        return shown ? Mix(0, Shade(*shown), covered * 256 / kCount) : 0;
     }
 
-    // The part of the picture that the cube's corners span.
+    // The part of the picture that the balls rounding the corners span.
     QRect Bounds() const {
+        const float flat = 1 - radius;
         QRect bounds;
-        for (const float x : {-1.F, 1.F}) {
-            for (const float y : {-1.F, 1.F}) {
-                for (const float z : {-1.F, 1.F}) bounds |= QRect(Project({x, y, z}), QSize(1, 1));
+        for (const float x : {-flat, flat}) {
+            for (const float y : {-flat, flat}) {
+                for (const float z : {-flat, flat}) {
+                    const QVector3D corner{x, y, z};
+                    const int reach =
+                        static_cast<int>(std::ceil(radius * kBallSpread * kCameraDistance /
+                                                   Dot(eye - corner, toEye) / Length(pixelRight)));
+                    bounds |= QRect(Project(corner), QSize(1, 1)).adjusted(-reach, -reach, reach, reach);
+                }
             }
         }
-        return bounds.adjusted(-2, -2, 2, 2);
+        return bounds.adjusted(-1, -1, 1, 1);
     }
 
+    // Where the die's centre lies in the picture.
+    QPoint Centre() const { return Project({}); }
+
 private:
+    static constexpr int kMostFacets = 3;
+    // Seen off the camera's axis, a ball's outline is a little wider than its radius.
+    static constexpr float kBallSpread = 1.05F;
+
     struct Hit {
         QVector3D point;
         QVector3D normal;
     };
+
+    // A side that faces the camera. A flat side is lit alike all over.
+    struct Facet {
+        const Texture::Face* face = nullptr;
+        QVector3D normal;
+        Light light;
+    };
+
+    // Where the rays of a row meet a side's plane, the coordinates across the side are the ratios of `right`
+    // and `down` to `normal`, the rays' part along the side's normal. Only the pixels from `first` to `last`
+    // meet its flat middle.
+    struct FacetRow {
+        const Facet* facet = nullptr;
+        Linear normal;
+        Linear right;
+        Linear down;
+        int first = 1;
+        int last = 0;
+    };
+
+    FacetRow Span(const Facet& facet, float y, int first, int last) const {
+        const Texture::Face& face = *facet.face;
+        // Negative, as the eye lies outside the plane.
+        const float height = 1 - Dot(eye, facet.normal);
+        const QVector3D start = toCorner + pixelDown * y;
+        // The rays' parts along an axis.
+        const auto ray = [&](QVector3D axis) { return Linear{Dot(start, axis), Dot(pixelRight, axis)}; };
+        const Linear normal = ray(facet.normal);
+        const auto along = [&](QVector3D axis) { return normal * Dot(eye, axis) + ray(axis) * height; };
+        FacetRow row{&facet, normal, along(face.right), along(face.down)};
+        // Where the ray heads for the plane and both coordinates lie within the flat middle, each limit is at
+        // most zero.
+        const Linear edge = normal * (1 - radius);
+        float low = first + 0.5F;
+        float high = last + 0.5F;
+        for (const Linear limit :
+             {normal, row.right + edge, row.right * -1 + edge, row.down + edge, row.down * -1 + edge}) {
+            if (limit.step > 0) {
+                high = std::min(high, -limit.start / limit.step);
+            } else if (limit.step < 0) {
+                low = std::max(low, -limit.start / limit.step);
+            } else if (limit.start > 0) {
+                return row;
+            }
+        }
+        if (low > high) return row;
+        row.first = static_cast<int>(std::ceil(low - 0.5F));
+        row.last = static_cast<int>(std::floor(high - 0.5F));
+        return row;
+    }
 
     QPoint Project(QVector3D point) const {
         const QVector3D ray = point - eye;
@@ -171,8 +315,9 @@ private:
             .toPoint();
     }
 
-    // The die is all that lies within `radius` of a smaller, sharp cube. Along a ray the distance to that
-    // cube is convex, so Newton's method, started on the bounding cube, closes in without overshooting.
+    // The die is all that lies within `radius` of a smaller, sharp cube: flat in the middle of each side, a
+    // quarter of a cylinder along each edge and an eighth of a ball at each corner. Off the flat middles, a
+    // ray meets the parts around the corner nearest to where its first step towards the die takes it.
     std::optional<Hit> Cast(QVector3D ray) const {
         float enter = 0;
         float leave = std::numeric_limits<float>::max();
@@ -182,28 +327,51 @@ private:
             enter = std::max(enter, -eye[axis] * inverse - std::abs(inverse));
             leave = std::min(leave, -eye[axis] * inverse + std::abs(inverse));
         }
-        for (int step = 0; step < kMaxSteps && enter < leave; ++step) {
-            const QVector3D point = eye + ray * enter;
-            const QVector3D outwards = point - Clamped(point, radius - 1, 1 - radius);
-            const float distance = Length(outwards);
-            const QVector3D normal = outwards * (1 / distance);
-            if (distance - radius < kTouching) return Hit{point, normal};
-            const float approach = -Dot(normal, ray);
-            if (approach <= 0) break;
-            enter += (distance - radius) / approach;
+        if (enter >= leave) return std::nullopt;
+        const float flat = 1 - radius;
+        const QVector3D entry = eye + ray * enter;
+        const QVector3D outwards = entry - Clamped(entry, -flat, flat);
+        const float square = radius * radius;
+        if (Dot(outwards, outwards) <= square * kFlatness) return Hit{entry, outwards * (1 / radius)};
+        // A step as long as the distance to the die cannot pass through it, and a ray that heads away from
+        // the sharp cube's nearest point misses, as the distance along a ray is convex.
+        const float apart = Length(outwards);
+        const float approach = -Dot(outwards, ray) / apart;
+        if (approach <= 0) return std::nullopt;
+        const QVector3D nearer = entry + ray * ((apart - radius) / approach);
+        const QVector3D corner(std::copysign(flat, nearer.x()), std::copysign(flat, nearer.y()),
+                               std::copysign(flat, nearer.z()));
+        const QVector3D fromCorner = eye - corner;
+        // The nearer root of a * t^2 + 2 * b * t + c, if any.
+        const auto root = [](float a, float b, float c) {
+            const float discriminant = b * b - a * c;
+            return discriminant < 0 ? std::numeric_limits<float>::max() : (-b - std::sqrt(discriminant)) / a;
+        };
+        float distance = root(Dot(ray, ray), Dot(fromCorner, ray), Dot(fromCorner, fromCorner) - square);
+        for (int axis = 0; axis < 3; ++axis) {
+            const QVector3D across = Flattened(ray, axis);
+            const QVector3D offset = Flattened(fromCorner, axis);
+            const float along = root(Dot(across, across), Dot(offset, across), Dot(offset, offset) - square);
+            if (along < distance && std::abs(eye[axis] + ray[axis] * along) <= flat) distance = along;
         }
-        return std::nullopt;
+        if (distance == std::numeric_limits<float>::max()) return std::nullopt;
+        const QVector3D point = eye + ray * distance;
+        return Hit{point, (point - Clamped(point, -flat, flat)) * (1 / radius)};
     }
 
-    QRgb Shade(const Hit& hit) const {
-        const float diffuse = std::max(Dot(hit.normal, toLight), 0.F);
-        const float grazing = 1 - std::max(Dot(hit.normal, toEye), 0.F);
+    Light LightFor(QVector3D normal) const {
+        const float diffuse = std::max(Dot(normal, toLight), 0.F);
+        const float grazing = 1 - std::max(Dot(normal, toEye), 0.F);
         // A cheap stand-in for raising the cosine to the power of `kShininess`.
-        const float glint = 1 / (1 + kShininess * (1 - Dot(hit.normal, halfway)));
-        const QVector3D color =
-            texture.ColorAt(hit.point) * (kAmbient + kDiffuse * diffuse) +
-            (kHighlight * (glint * glint) + kRimLight * (grazing * grazing * grazing)) * kOpaque;
-        const QVector3D shown = Clamped(color, 0, kOpaque) * brightness;
+        const float glint = 1 / (1 + kShininess * (1 - Dot(normal, halfway)));
+        return {kAmbient + kDiffuse * diffuse,
+                (kHighlight * (glint * glint) + kRimLight * (grazing * grazing * grazing)) * kOpaque};
+    }
+
+    QRgb Shade(const Hit& hit) const { return Lit(LightFor(hit.normal), texture.ColorAt(hit.point)); }
+
+    QRgb Lit(const Light& light, QVector3D texel) const {
+        const QVector3D shown = Clamped(texel * light.scale + light.lift, 0, kOpaque) * brightness;
         return qRgb(static_cast<int>(shown.x()), static_cast<int>(shown.y()), static_cast<int>(shown.z()));
     }
 
@@ -217,6 +385,8 @@ private:
     QVector3D toLight;
     QVector3D toEye;
     QVector3D halfway;
+    std::array<Facet, kMostFacets> facets;
+    int facetCount = 0;
 };
 
 QRgb* Row(QImage& image, int y) {
@@ -224,15 +394,16 @@ QRgb* Row(QImage& image, int y) {
 }
 
 // Casts more rays for the pixels on either side of the die's outline.
-QImage SmoothOutline(QImage rough, const RayCaster& caster, QRect bounds) {
+QImage SmoothOutline(QImage rough, const RayCaster& caster, QPoint offset) {
     QImage smooth = rough.copy();
-    for (int y = bounds.top() + 1; y < bounds.bottom(); ++y) {
+    for (int y = 1; y < rough.height() - 1; ++y) {
         const QRgb* above = Row(rough, y - 1);
         const QRgb* row = Row(rough, y);
         const QRgb* below = Row(rough, y + 1);
-        for (int x = bounds.left() + 1; x < bounds.right(); ++x) {
+        QRgb* shown = Row(smooth, y);
+        for (int x = 1; x < rough.width() - 1; ++x) {
             if (qAlpha((above[x] ^ below[x]) | (row[x - 1] ^ row[x + 1])) != 0)
-                Row(smooth, y)[x] = caster.Supersample(x, y);
+                shown[x] = caster.Supersample(offset.x() + x, offset.y() + y);
         }
     }
     return smooth;
@@ -240,16 +411,15 @@ QImage SmoothOutline(QImage rough, const RayCaster& caster, QRect bounds) {
 
 }  // namespace
 
-QImage RenderDie(const DieLook& look, int pixels) {
+DiePicture RenderDie(const DieLook& look, int pixels) {
     const RayCaster caster(look, pixels);
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    const QRect bounds = caster.Bounds() & QRect(0, 0, pixels, pixels);
+    if (bounds.isEmpty()) return {};
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const QRect bounds = caster.Bounds() & image.rect();
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-        QRgb* row = Row(image, y);
-        for (int x = bounds.left(); x <= bounds.right(); ++x) row[x] = caster.Sample(x + 0.5F, y + 0.5F);
-    }
-    return SmoothOutline(std::move(image), caster, bounds);
+    for (int y = 0, seed = caster.Centre().x(); y < image.height(); ++y)
+        seed = caster.DrawRow(bounds.top() + y, bounds.left(), bounds.right(), seed, Row(image, y));
+    return {SmoothOutline(std::move(image), caster, bounds.topLeft()), bounds.topLeft()};
 }
 
 }  // namespace tavolux

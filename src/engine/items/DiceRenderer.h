@@ -18,7 +18,14 @@ struct DieLook {
     float dimming = 0;
 };
 
-// Ray-casts a lit, rounded cube into a clear square picture twice as wide as the cube.
-QImage RenderDie(const DieLook& look, int pixels);
+// The part of a clear square picture that a die covers.
+struct DiePicture {
+    QImage image;
+    // Where `image` lies in the whole picture.
+    QPoint offset;
+};
+
+// Ray-casts a lit, rounded cube into the middle of a square picture `pixels` wide, twice as wide as the cube.
+DiePicture RenderDie(const DieLook& look, int pixels);
 
 }  // namespace tavolux
