@@ -210,21 +210,23 @@ public:
     }
 
     // Premultiplied: a pixel of the outline is covered by the share of its rays that meet the die, and shaded
-    // where the one nearest its middle does.
-    QRgb Supersample(int x, int y) const {
+    // where its middle one does, which gave `middle`, or else the first that does.
+    QRgb Supersample(int x, int y, QRgb middle) const {
         constexpr int kCount = kOutlineSamples * kOutlineSamples;
         const auto offset = [](int index) { return (index + 0.5F) / kOutlineSamples; };
         std::optional<Hit> shown;
-        uint covered = 0;
+        uint covered = middle != 0 ? 1 : 0;
         for (int index = 0; index < kCount; ++index) {
+            if (index == kCount / 2) continue;
             const std::optional<Hit> hit =
                 Cast(toCorner + pixelRight * (x + offset(index % kOutlineSamples)) +
                      pixelDown * (y + offset(index / kOutlineSamples)));
             if (!hit) continue;
             ++covered;
-            if (!shown || index == kCount / 2) shown = hit;
+            if (!shown) shown = hit;
         }
-        return shown ? Mix(0, Shade(*shown), covered * 256 / kCount) : 0;
+        const QRgb color = middle != 0 ? middle : shown ? Shade(*shown) : 0;
+        return Mix(0, color, covered * 256 / kCount);
     }
 
     // The part of the picture that the balls rounding the corners span.
@@ -396,14 +398,15 @@ QRgb* Row(QImage& image, int y) {
 // Casts more rays for the pixels on either side of the die's outline.
 QImage SmoothOutline(QImage rough, const RayCaster& caster, QPoint offset) {
     QImage smooth = rough.copy();
+    const int width = rough.width();
     for (int y = 1; y < rough.height() - 1; ++y) {
         const QRgb* above = Row(rough, y - 1);
         const QRgb* row = Row(rough, y);
         const QRgb* below = Row(rough, y + 1);
         QRgb* shown = Row(smooth, y);
-        for (int x = 1; x < rough.width() - 1; ++x) {
+        for (int x = 1; x < width - 1; ++x) {
             if (qAlpha((above[x] ^ below[x]) | (row[x - 1] ^ row[x + 1])) != 0)
-                shown[x] = caster.Supersample(offset.x() + x, offset.y() + y);
+                shown[x] = caster.Supersample(offset.x() + x, offset.y() + y, row[x]);
         }
     }
     return smooth;
