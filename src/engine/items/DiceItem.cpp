@@ -4,8 +4,6 @@
 #include <QTransform>
 #include <algorithm>
 
-#include "engine/items/DiceRenderer.h"
-
 namespace tavolux {
 namespace {
 
@@ -19,8 +17,23 @@ DiceItem::DiceItem(QQuickItem* parent) : PictureItem(parent) {
     connect(this, &DiceItem::lookChanged, [this] { update(); });
 }
 
+QRectF DiceItem::PaintedArea() const {
+    if (die.image.isNull()) return {};
+    return QTransform::fromScale(width() / pixels, height() / pixels)
+        .mapRect(QRectF(die.offset, die.image.size()));
+}
+
+QSGNode* DiceItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    die = isVisible() ? Render() : DiePicture{};
+    return SharpItem::updatePaintNode(old, data);
+}
+
 void DiceItem::paint(QPainter* painter) {
-    const int pixels = std::clamp(textureSize().width(), kMinPixels, kMaxPixels);
+    painter->drawImage(PaintedArea(), die.image);
+}
+
+DiePicture DiceItem::Render() {
+    pixels = std::clamp(qRound(width() * PixelRatio()), kMinPixels, kMaxPixels);
     // A texel for each pixel of a face, so that sampling neither blurs nor shimmers.
     const int facePixels = pixels / 2;
     const QImage& faces = Picture(kDiceAtlasGrid * facePixels);
@@ -28,12 +41,7 @@ void DiceItem::paint(QPainter* painter) {
         atlas = faces.isNull() ? QImage() : faces.convertToFormat(kDiceAtlasFormat);
         atlasSource = faces.cacheKey();
     }
-    if (atlas.isNull()) return;
-    const auto [image, offset] = RenderDie({atlas, orientation, roundness, dimming}, pixels);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(
-        QTransform::fromScale(width() / pixels, height() / pixels).mapRect(QRectF(offset, image.size())),
-        image);
+    return atlas.isNull() ? DiePicture{} : RenderDie({atlas, orientation, roundness, dimming}, pixels);
 }
 
 }  // namespace tavolux

@@ -2,6 +2,7 @@
 
 #include <QQuaternion>
 
+#include "engine/items/DiceRenderer.h"
 #include "engine/items/PictureItem.h"
 
 namespace tavolux {
@@ -25,7 +26,19 @@ public:
 Q_SIGNALS:
     void lookChanged();
 
+protected:
+    // Just the die rather than the whole item, so that the window repaints no more of what lies beneath it
+    // as it turns.
+    QRectF PaintedArea() const override;
+    // Renders the die first, as its outline tells what the picture covers.
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
 private:
+    DiePicture Render();
+
+    // The latest, in a whole picture `pixels` wide.
+    DiePicture die;
+    int pixels = 0;
     // The faces in the renderer's format, converted once rather than at every turn of the die.
     QImage atlas;
     qint64 atlasSource = 0;

@@ -39,9 +39,12 @@ SharpItem::SharpItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
 }
 
+qreal SharpItem::PixelRatio() const {
+    return viewport != nullptr ? viewport->PixelRatio() : 1;
+}
+
 QSize SharpItem::textureSize() const {
-    const qreal ratio = viewport != nullptr ? viewport->PixelRatio() : 1;
-    return (PaintedArea().size() * ratio).toSize();
+    return (PaintedArea().size() * PixelRatio()).toSize();
 }
 
 QRectF SharpItem::PaintedArea() const {

@@ -21,6 +21,8 @@ public:
     virtual void paint(QPainter* painter) = 0;
 
 protected:
+    // Device pixels for each unit of the item.
+    qreal PixelRatio() const;
     // The picture's size in device pixels.
     QSize textureSize() const;
     // What the picture covers, in the item's own coordinates: its box, unless it paints past it.
