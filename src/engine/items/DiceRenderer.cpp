@@ -97,20 +97,18 @@ public:
 
     const Face& FaceOf(int side) const { return faces[side]; }
 
-    // Red, green and blue, from 0 to 255.
-    QVector3D ColorAt(QVector3D point) const {
+    QRgb ColorAt(QVector3D point) const {
         const Face& face = faces[SideOf(point)];
         return TexelAt(face, Dot(point, face.right), Dot(point, face.down));
     }
 
     // At coordinates from -1 to 1 across the face.
-    QVector3D TexelAt(const Face& face, float right, float down) const {
+    QRgb TexelAt(const Face& face, float right, float down) const {
         const auto [x, across] = Locate(right);
         const auto [y, below] = Locate(down);
         const QRgb* upper = face.texels + y * stride + x;
         const QRgb* lower = upper + stride;
-        const QRgb color = Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), below);
-        return QVector3D(qRed(color), qGreen(color), qBlue(color));
+        return Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), below);
     }
 
 private:
@@ -133,6 +131,9 @@ struct Light {
     QVector3D lift;
 };
 
+// Red, green and blue, each level of a texel as lit in one way.
+using Tone = std::array<std::array<uchar, kOpaque + 1>, 3>;
+
 // A function of a pixel's position along a row.
 struct Linear {
     float start = 0;
@@ -144,6 +145,23 @@ struct Linear {
 };
 
 class RayCaster {
+    // Of the rounded rim: the eighth of a ball at `corner`, or the quarter of a cylinder through it along
+    // `axis`. A ray meets much the same part as its neighbour.
+    struct Part {
+        QVector3D corner;
+        int axis = kNone;
+    };
+    static constexpr int kNone = -1;
+    static constexpr int kBall = 3;
+    // How far a point may stray past the edge of its part, against rounding.
+    static constexpr float kSlack = 1e-4F;
+
+    struct Hit {
+        QVector3D point;
+        QVector3D normal;
+        Part part;
+    };
+
 public:
     RayCaster(const DieLook& look, int pixels)
         : texture(look.atlas), radius(look.roundness), brightness(1 - look.dimming) {
@@ -160,7 +178,7 @@ public:
             QVector3D normal;
             normal[side / 2] = side % 2 == 0 ? 1 : -1;
             if (Dot(eye, normal) > 1)
-                facets.at(facetCount++) = Facet{&texture.FaceOf(side), normal, LightFor(normal)};
+                facets.at(facetCount++) = Facet{&texture.FaceOf(side), normal, ToneOf(LightFor(normal))};
         }
     }
 
@@ -178,7 +196,8 @@ public:
         }
         std::sort(spans.begin(), spans.begin() + count,
                   [](const FacetRow& a, const FacetRow& b) { return a.first < b.first; });
-        const auto cast = [&](int x) { return (row[x - first] = Sample(x + 0.5F, middle)) != 0; };
+        Part near;
+        const auto cast = [&](int x) { return (row[x - first] = Sample(x + 0.5F, middle, near)) != 0; };
         int from = seed;
         if (count > 0) {
             from = spans.front().first;
@@ -187,9 +206,11 @@ public:
                 for (; x < span.first; ++x) cast(x);
                 for (; x <= span.last; ++x) {
                     const float inverse = 1 / span.normal.At(x + 0.5F);
-                    row[x - first] = Lit(span.facet->light,
-                                         texture.TexelAt(*span.facet->face, span.right.At(x + 0.5F) * inverse,
-                                                         span.down.At(x + 0.5F) * inverse));
+                    const QRgb texel = texture.TexelAt(*span.facet->face, span.right.At(x + 0.5F) * inverse,
+                                                       span.down.At(x + 0.5F) * inverse);
+                    const Tone& tone = span.facet->tone;
+                    row[x - first] =
+                        qRgb(tone[0][qRed(texel)], tone[1][qGreen(texel)], tone[2][qBlue(texel)]);
                 }
             }
         } else if (from < first || from > last || !cast(from)) {
@@ -203,9 +224,9 @@ public:
         return (from + to) / 2;
     }
 
-    // The colour at a point of the picture; clear beside the die.
-    QRgb Sample(float x, float y) const {
-        const std::optional<Hit> hit = Cast(toCorner + pixelRight * x + pixelDown * y);
+    // The colour at a point of the picture; clear beside the die. Tries the part that `near` met first.
+    QRgb Sample(float x, float y, Part& near) const {
+        const std::optional<Hit> hit = Trace(toCorner + pixelRight * x + pixelDown * y, near);
         return hit ? Shade(*hit) : 0;
     }
 
@@ -216,11 +237,12 @@ public:
         const auto offset = [](int index) { return (index + 0.5F) / kOutlineSamples; };
         std::optional<Hit> shown;
         uint covered = middle != 0 ? 1 : 0;
+        Part near;
         for (int index = 0; index < kCount; ++index) {
             if (index == kCount / 2) continue;
-            const std::optional<Hit> hit =
-                Cast(toCorner + pixelRight * (x + offset(index % kOutlineSamples)) +
-                     pixelDown * (y + offset(index / kOutlineSamples)));
+            const QVector3D ray = toCorner + pixelRight * (x + offset(index % kOutlineSamples)) +
+                                  pixelDown * (y + offset(index / kOutlineSamples));
+            const std::optional<Hit> hit = Trace(ray, near);
             if (!hit) continue;
             ++covered;
             if (!shown) shown = hit;
@@ -255,16 +277,11 @@ private:
     // Seen off the camera's axis, a ball's outline is a little wider than its radius.
     static constexpr float kBallSpread = 1.05F;
 
-    struct Hit {
-        QVector3D point;
-        QVector3D normal;
-    };
-
     // A side that faces the camera. A flat side is lit alike all over.
     struct Facet {
         const Texture::Face* face = nullptr;
         QVector3D normal;
-        Light light;
+        Tone tone;
     };
 
     // Where the rays of a row meet a side's plane, the coordinates across the side are the ratios of `right`
@@ -317,6 +334,14 @@ private:
             .toPoint();
     }
 
+    // Tries the part that `near` met first, and then keeps the one that this ray meets.
+    std::optional<Hit> Trace(QVector3D ray, Part& near) const {
+        std::optional<Hit> hit = Meet(ray, near);
+        if (!hit) hit = Cast(ray);
+        if (hit) near = hit->part;
+        return hit;
+    }
+
     // The die is all that lies within `radius` of a smaller, sharp cube: flat in the middle of each side, a
     // quarter of a cylinder along each edge and an eighth of a ball at each corner. Off the flat middles, a
     // ray meets the parts around the corner nearest to where its first step towards the die takes it.
@@ -333,8 +358,8 @@ private:
         const float flat = 1 - radius;
         const QVector3D entry = eye + ray * enter;
         const QVector3D outwards = entry - Clamped(entry, -flat, flat);
-        const float square = radius * radius;
-        if (Dot(outwards, outwards) <= square * kFlatness) return Hit{entry, outwards * (1 / radius)};
+        if (Dot(outwards, outwards) <= radius * radius * kFlatness)
+            return Hit{entry, outwards * (1 / radius)};
         // A step as long as the distance to the die cannot pass through it, and a ray that heads away from
         // the sharp cube's nearest point misses, as the distance along a ray is convex.
         const float apart = Length(outwards);
@@ -343,22 +368,33 @@ private:
         const QVector3D nearer = entry + ray * ((apart - radius) / approach);
         const QVector3D corner(std::copysign(flat, nearer.x()), std::copysign(flat, nearer.y()),
                                std::copysign(flat, nearer.z()));
-        const QVector3D fromCorner = eye - corner;
-        // The nearer root of a * t^2 + 2 * b * t + c, if any.
-        const auto root = [](float a, float b, float c) {
-            const float discriminant = b * b - a * c;
-            return discriminant < 0 ? std::numeric_limits<float>::max() : (-b - std::sqrt(discriminant)) / a;
-        };
-        float distance = root(Dot(ray, ray), Dot(fromCorner, ray), Dot(fromCorner, fromCorner) - square);
-        for (int axis = 0; axis < 3; ++axis) {
-            const QVector3D across = Flattened(ray, axis);
-            const QVector3D offset = Flattened(fromCorner, axis);
-            const float along = root(Dot(across, across), Dot(offset, across), Dot(offset, offset) - square);
-            if (along < distance && std::abs(eye[axis] + ray[axis] * along) <= flat) distance = along;
+        for (const int axis : {kBall, 0, 1, 2}) {
+            if (std::optional<Hit> hit = Meet(ray, {corner, axis})) return hit;
         }
-        if (distance == std::numeric_limits<float>::max()) return std::nullopt;
-        const QVector3D point = eye + ray * distance;
-        return Hit{point, (point - Clamped(point, -flat, flat)) * (1 / radius)};
+        return std::nullopt;
+    }
+
+    // Where a ray comes into the die through a part of its rim, if it does there: the ray comes into the
+    // part's whole ball or cylinder there, as the die's surface there is the part's.
+    std::optional<Hit> Meet(QVector3D ray, Part part) const {
+        if (part.axis == kNone) return std::nullopt;
+        const QVector3D fromCorner = eye - part.corner;
+        const QVector3D across = part.axis == kBall ? ray : Flattened(ray, part.axis);
+        const QVector3D offset = part.axis == kBall ? fromCorner : Flattened(fromCorner, part.axis);
+        // The nearer root of a * t^2 + 2 * b * t + c.
+        const float a = Dot(across, across);
+        const float b = Dot(offset, across);
+        const float discriminant = b * b - a * (Dot(offset, offset) - radius * radius);
+        if (discriminant < 0) return std::nullopt;
+        const QVector3D point = eye + ray * ((-b - std::sqrt(discriminant)) / a);
+        // Along its axis a cylinder spans the sharp cube's edge; across it, a part lies beyond its corner.
+        const float flat = 1 - radius;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float beyond = axis == part.axis ? flat - std::abs(point[axis])
+                                                   : (point[axis] - part.corner[axis]) * part.corner[axis];
+            if (beyond < -kSlack) return std::nullopt;
+        }
+        return Hit{point, (point - Clamped(point, -flat, flat)) * (1 / radius), part};
     }
 
     Light LightFor(QVector3D normal) const {
@@ -372,9 +408,22 @@ private:
 
     QRgb Shade(const Hit& hit) const { return Lit(LightFor(hit.normal), texture.ColorAt(hit.point)); }
 
-    QRgb Lit(const Light& light, QVector3D texel) const {
-        const QVector3D shown = Clamped(texel * light.scale + light.lift, 0, kOpaque) * brightness;
+    QRgb Lit(const Light& light, QRgb texel) const {
+        const QVector3D color(qRed(texel), qGreen(texel), qBlue(texel));
+        const QVector3D shown = Clamped(color * light.scale + light.lift, 0, kOpaque) * brightness;
         return qRgb(static_cast<int>(shown.x()), static_cast<int>(shown.y()), static_cast<int>(shown.z()));
+    }
+
+    // The shown level of each level of red, green and blue.
+    Tone ToneOf(const Light& light) const {
+        Tone tone;
+        for (int level = 0; level <= kOpaque; ++level) {
+            const QRgb shown = Lit(light, qRgb(level, level, level));
+            tone[0][level] = qRed(shown);
+            tone[1][level] = qGreen(shown);
+            tone[2][level] = qBlue(shown);
+        }
+        return tone;
     }
 
     Texture texture;
