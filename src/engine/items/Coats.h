@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QVariantList>
+#include <QColor>
+#include <QJSValue>
+#include <optional>
+#include <vector>
 
 #include "engine/items/SharpItem.h"
 
@@ -12,11 +15,14 @@ class Coats : public tavolux::SharpItem {  // in full, or qmllint loses the base
     Q_OBJECT
     QML_ELEMENT
     // From back to front, each `{ rect, radius, upper, lower }`; `lower` may be left out for a flat colour.
-    Q_PROPERTY(QVariantList coats MEMBER coats NOTIFY coatsChanged)
+    // Read only when painted, for its bindings run far more often than a hidden item is painted.
+    Q_PROPERTY(QJSValue coats READ Layers WRITE SetLayers NOTIFY coatsChanged)
 
 public:
     explicit Coats(QQuickItem* parent = nullptr);
 
+    QJSValue Layers() const { return layers; }
+    void SetLayers(const QJSValue& value);
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
@@ -26,7 +32,17 @@ protected:
     QRectF PaintedArea() const override;
 
 private:
-    QVariantList coats;
+    struct Coat {
+        QRectF rect;
+        qreal radius;
+        QColor upper;
+        QColor lower;
+    };
+
+    const std::vector<Coat>& Read() const;
+
+    QJSValue layers;
+    mutable std::optional<std::vector<Coat>> read;
 };
 
 }  // namespace tavolux

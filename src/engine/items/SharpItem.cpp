@@ -71,14 +71,18 @@ void SharpItem::itemChange(ItemChange change, const ItemChangeData& value) {
 
 QSGNode* SharpItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     auto* node = static_cast<QSGImageNode*>(old);
-    const QRectF area = PaintedArea();
-    const QSize pixels = textureSize();
-    if (!isVisible() || pixels.isEmpty()) {
+    if (!isVisible()) {
         delete node;
         return nullptr;
     }
     // Still dirty, it is painted when the cover goes.
     if (viewport != nullptr && viewport->Hides(*this)) return node;
+    const QRectF area = PaintedArea();
+    const QSize pixels = textureSize();
+    if (pixels.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
     const QImage picture = Paint(pixels, [&](QPainter& painter) {
         painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
         painter.translate(-area.topLeft());
