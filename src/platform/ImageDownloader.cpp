@@ -26,6 +26,11 @@ constexpr qint64 kMemoryCacheBytes = 8 * kMegabyte;
 // Qt opens six connections to a host; the others stay free for the game's own requests.
 constexpr int kMaxDownloads = 4;
 
+// Enough for both.
+QSize Covering(QSize a, QSize b) {
+    return a.isEmpty() || b.isEmpty() ? QSize() : a.expandedTo(b);
+}
+
 }  // namespace
 
 // A picture comes from memory, else from the disk, else from the web.
@@ -38,16 +43,19 @@ public:
     void Load(const Node& node, const std::string& url, ImageOptions options) {
         Forget(node);
         node.SetImage("");
-        // At once, so that a picture that is loaded again does not blink.
-        const SharedPicture* recent = options.cached ? memory.object(ToQt(url)) : nullptr;
+        const QSize shown = PictureSizeOf(node);
+        // At once, so that a picture that is loaded again does not blink, even if a sharper one follows.
+        const Kept* recent = options.cached ? memory.object(ToQt(url)) : nullptr;
         if (recent != nullptr) node.SetImage(url);
+        const bool isSharp = recent != nullptr && recent->Covers(shown);
 
         const auto [job, isNew] = jobs.try_emplace(url);
         job->second.targets.push_back({node, std::move(options.onEnd)});
         job->second.cached |= options.cached;
+        job->second.shown = isNew ? shown : Covering(job->second.shown, shown);
         if (!isNew) return;
-        if (recent != nullptr || url.empty()) {
-            Post([this, url, picture = recent != nullptr ? *recent : nullptr] { Finish(url, picture); });
+        if (isSharp || url.empty()) {
+            Post([this, url, picture = isSharp ? recent->picture : nullptr] { Finish(url, picture, false); });
         } else if (options.cached) {
             ReadFromDisk(url);
         } else {
@@ -76,6 +84,18 @@ private:
     struct Job {
         std::deque<Target> targets;
         bool cached = false;
+        // What its nodes would show of the picture; empty for as much as is kept.
+        QSize shown;
+    };
+    // A picture in memory. A drawing rasterised for smaller nodes is rasterised again for a larger one.
+    struct Kept {
+        SharedPicture picture;
+        bool isReduced = false;
+
+        bool Covers(QSize shown) const {
+            return !isReduced || (!shown.isEmpty() && picture->width() >= shown.width() &&
+                                  picture->height() >= shown.height());
+        }
     };
 
     // Runs `call` from the main thread's event loop.
@@ -90,10 +110,10 @@ private:
     }
 
     void ReadFromDisk(const std::string& url) {
-        worker.start([this, url] {
-            Post([this, url, image = DecodeUntrustedPicture(disk.Read(url))] {
-                if (image.isNull()) return Enqueue(url);
-                Finish(url, Keep(url, image));
+        worker.start([this, url, shown = jobs.at(url).shown] {
+            Post([this, url, picture = DecodeUntrustedPicture(disk.Read(url), shown)] {
+                if (picture.image.isNull()) return Enqueue(url);
+                Finish(url, Keep(url, picture), true);
             });
         });
     }
@@ -123,28 +143,33 @@ private:
 
     void Decode(const std::string& url, const HttpResult& result) {
         const QByteArray bytes = result.IsSuccess() ? QByteArray::fromStdString(result.body) : QByteArray();
-        worker.start([this, url, bytes, cached = jobs.at(url).cached] {
-            const QImage image = DecodeUntrustedPicture(bytes);
-            if (cached && !image.isNull()) disk.Write(url, bytes);
-            Post([this, url, image] {
-                if (image.isNull()) Log("No picture at ", url);
-                Finish(url, image.isNull() ? nullptr : Keep(url, image));
+        const Job& job = jobs.at(url);
+        worker.start([this, url, bytes, cached = job.cached, shown = job.shown] {
+            const DecodedPicture picture = DecodeUntrustedPicture(bytes, shown);
+            if (cached && !picture.image.isNull()) disk.Write(url, bytes);
+            Post([this, url, picture] {
+                if (picture.image.isNull()) Log("No picture at ", url);
+                Finish(url, picture.image.isNull() ? nullptr : Keep(url, picture), true);
             });
         });
     }
 
-    SharedPicture Keep(const std::string& url, const QImage& image) {
-        SharedPicture picture = SharePicture(ToQt(url), image);
+    SharedPicture Keep(const std::string& url, const DecodedPicture& decoded) {
+        SharedPicture picture = SharePicture(ToQt(url), decoded.image);
         memory.remove(ToQt(url));
-        if (jobs.at(url).cached) memory.insert(ToQt(url), new SharedPicture(picture), image.sizeInBytes());
+        if (jobs.at(url).cached) {
+            memory.insert(ToQt(url), new Kept{picture, decoded.isReduced}, decoded.image.sizeInBytes());
+        }
         return picture;
     }
 
-    void Finish(const std::string& url, const SharedPicture& picture) {
+    // A new picture replaces the one that a node may show already under its address.
+    void Finish(const std::string& url, const SharedPicture& picture, bool isNew) {
         served = std::move(jobs.extract(url).mapped().targets);
         while (!served.empty()) {
             const Target target = std::move(served.front());
             served.pop_front();
+            if (picture && isNew && target.node.GetText("art") == url) target.node.SetImage("");
             if (picture) target.node.SetImage(url);
             if (target.onEnd && target.node.IsAlive()) target.onEnd();
         }
@@ -157,7 +182,7 @@ private:
     std::deque<std::string> queue;
     int downloads = 0;
     int clearings = 0;
-    QCache<QString, SharedPicture> memory{kMemoryCacheBytes};
+    QCache<QString, Kept> memory{kMemoryCacheBytes};
     const DiskCache disk;
     Owner owner;
     // One thread does all decoding and disk work, in order. Last, so that it is waited for first.

@@ -44,7 +44,7 @@ QByteArray KeepShapes(const QByteArray& drawing) {
     return reader.hasError() ? QByteArray() : shapes;
 }
 
-QImage Read(QByteArray bytes, const QByteArray& format) {
+DecodedPicture Read(QByteArray bytes, const QByteArray& format, QSize shown = {}) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
@@ -54,19 +54,24 @@ QImage Read(QByteArray bytes, const QByteArray& format) {
     const QSize size = reader.size();
     const int side = std::max(size.width(), size.height());
     if (size.isEmpty() || side > kMaxSide) return {};
-    if (format == "svg" || side > kKeptSize.width()) {
-        reader.setScaledSize(size.scaled(kKeptSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    QSize kept = size.scaled(kKeptSize, Qt::KeepAspectRatio).expandedTo({1, 1});
+    bool isReduced = false;
+    if (format == "svg" && !shown.isEmpty()) {
+        const QSize covering = size.scaled(shown, Qt::KeepAspectRatioByExpanding).expandedTo({1, 1});
+        isReduced = covering.width() < kept.width();
+        if (isReduced) kept = covering;
     }
-    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (format == "svg" || side > kKeptSize.width()) reader.setScaledSize(kept);
+    return {reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied), isReduced};
 }
 
 }  // namespace
 
-QImage DecodeUntrustedPicture(const QByteArray& bytes) {
+DecodedPicture DecodeUntrustedPicture(const QByteArray& bytes, QSize shown) {
     for (const char* format : kRasterFormats) {
-        if (QImage image = Read(bytes, format); !image.isNull()) return image;
+        if (DecodedPicture picture = Read(bytes, format); !picture.image.isNull()) return picture;
     }
-    return bytes.size() <= kMaxDrawingBytes ? Read(KeepShapes(bytes), "svg") : QImage();
+    return bytes.size() <= kMaxDrawingBytes ? Read(KeepShapes(bytes), "svg", shown) : DecodedPicture();
 }
 
 }  // namespace tavolux

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include "engine/SharedPictures.h"
 #include "platform/DiskCache.h"
 #include "platform/HttpClient.h"
 #include "platform/ImageDownloader.h"
@@ -193,6 +194,25 @@ TEST_F(ImageDownloaderTest, ADrawingShowsItsShapesAndReadsNothingElse) {
     right.SetImage(server.Url("/red"));
     EXPECT_THAT(Shown(), ElementsAre(kBlue, kNothing));
     EXPECT_THAT(server.requests, SizeIs(1));
+}
+
+TEST_F(ImageDownloaderTest, ADrawingIsRasterisedAtTheSizeItIsShown) {
+    const std::string url = Serve("/drawing", Svg("<rect width='8' height='8' fill='blue'/>"));
+    Load(left, "/drawing");
+    EXPECT_THAT(Shown(), ElementsAre(kBlue, kNothing));
+    ASSERT_TRUE(FindPicture(QString::fromStdString(url)));
+    EXPECT_EQ(FindPicture(QString::fromStdString(url))->size(), QSize(50, 50));
+
+    const Node large = AddToScene(R"(FillImage { objectName: "Large"; y: 50; width: 100; height: 100 })");
+    Load(large, "/drawing");
+    EXPECT_EQ(large.GetText("art"), url) << "a smaller picture stands in at once";
+    Shown();
+    EXPECT_EQ(FindPicture(QString::fromStdString(url))->size(), QSize(100, 100));
+    EXPECT_THAT(server.requests, SizeIs(1)) << "the disk keeps the drawing";
+
+    Load(right, "/red");
+    Shown();
+    EXPECT_EQ(FindPicture(QString::fromStdString(server.Url("/red")))->size(), QSize(8, 8));
 }
 
 TEST(DiskCacheTest, TheOldestEntryMakesRoom) {

@@ -30,6 +30,10 @@ QPainterPath FillImage::FilledPart() const {
     return part;
 }
 
+QSize FillImage::PictureSize() const {
+    return textureSize();
+}
+
 void FillImage::paint(QPainter* painter) {
     const QImage& image = Picture(textureSize());
     if (image.isNull() || fillAmount <= 0) return;

@@ -21,6 +21,7 @@ public:
 
     explicit FillImage(QQuickItem* parent = nullptr);
 
+    QSize PictureSize() const override;
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QQmlFile>
 
+#include "engine/Node.h"
 #include "engine/items/Art.h"
 
 namespace tavolux {
@@ -34,6 +35,11 @@ PictureItem::PictureItem(QQuickItem* parent) : SharpItem(parent) {
         picture = {};
         update();
     });
+}
+
+QSize PictureSizeOf(const Node& node) {
+    const auto* item = qobject_cast<const PictureItem*>(node.Item());
+    return item != nullptr ? item->PictureSize() : QSize();
 }
 
 const QImage& PictureItem::Picture(QSize size) {

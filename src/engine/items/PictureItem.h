@@ -19,6 +19,10 @@ class PictureItem : public tavolux::SharpItem {  // in full, or qmllint loses th
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
 
+    // The pixels that a picture needs to show sharp at the item's present size; empty where the item cannot
+    // tell, and then a picture is kept at the most that the game shows.
+    virtual QSize PictureSize() const { return {}; }
+
 Q_SIGNALS:
     void artChanged();
 
