@@ -1,9 +1,11 @@
 #include "engine/items/FittedText.h"
 
+#include <QCache>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -25,10 +27,38 @@ constexpr qreal kShadowDrop = 0.11;
 constexpr qreal kSmallestScale = 0.55;
 constexpr int kSmallestSize = 9;
 constexpr qreal kUnbounded = 1e6;
+// Path elements of stroked letters kept for each thread that paints: a screen's worth, some 500 kB.
+constexpr int kKeptStrokeElements = 20'000;
 
 const Spacing& SpacingOf(const QString& text) {
     const auto isArabic = [](QChar letter) { return letter.script() == QChar::Script_Arabic; };
     return std::ranges::any_of(text, isArabic) ? kArabicSpacing : kLatinSpacing;
+}
+
+struct StrokeKey {
+    QRawFont font;
+    quint32 glyph;
+    qreal width;
+
+    friend bool operator==(const StrokeKey&, const StrokeKey&) = default;
+};
+
+size_t qHash(const StrokeKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, key.glyph, key.width);
+}
+
+// A letter's heavy outline. Stroking is the dearest part of drawing a title, and the same letters come back.
+QPainterPath StrokedGlyph(const QRawFont& font, quint32 glyph, qreal width) {
+    const StrokeKey key{font, glyph, width};
+    thread_local QCache<StrokeKey, QPainterPath> strokes(kKeptStrokeElements);
+    if (const QPainterPath* kept = strokes.object(key)) return *kept;
+    QPainterPathStroker stroker;
+    stroker.setWidth(key.width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    QPainterPath stroke = stroker.createStroke(font.pathForGlyph(glyph));
+    strokes.insert(key, new QPainterPath(stroke), std::max(1, stroke.elementCount()));
+    return stroke;
 }
 
 // Text broken into lines of one width.
@@ -68,15 +98,20 @@ struct Block {
         }
     }
 
-    QPainterPath Shape() const {
-        QPainterPath shape;
+    // Fills the outline of each letter: one path for all would be much slower to fill.
+    void Outline(QPainter& painter, const QBrush& brush, QPointF offset) const {
+        const QTransform placement = painter.worldTransform();
         for (const QGlyphRun& run : layout->glyphRuns()) {
             const auto glyphs = run.glyphIndexes();
             const auto positions = run.positions();
-            for (qsizetype index = 0; index < glyphs.size(); ++index)
-                shape.addPath(run.rawFont().pathForGlyph(glyphs[index]).translated(positions[index]));
+            for (qsizetype index = 0; index < glyphs.size(); ++index) {
+                painter.setWorldTransform(QTransform::fromTranslate(positions[index].x() + offset.x(),
+                                                                    positions[index].y() + offset.y()) *
+                                          placement);
+                painter.fillPath(StrokedGlyph(run.rawFont(), glyphs[index], em * kOutlineWidth), brush);
+            }
         }
-        return shape;
+        painter.setWorldTransform(placement);
     }
 
     std::unique_ptr<QTextLayout> layout;
@@ -142,12 +177,8 @@ void FittedText::paint(QPainter* painter) {
     const Block block = Fit(text, font, Box().size());
     block.Place(Box(), alignment);
     if (outline.alpha() > 0) {
-        // Stroked once, for the shadow is the same rim lower down.
-        QPainterPathStroker stroker(
-            QPen(outline, block.em * kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPainterPath rim = stroker.createStroke(block.Shape());
-        if (shadow) painter->fillPath(rim.translated(0, block.em * kShadowDrop), outline);
-        painter->fillPath(rim, outline);
+        if (shadow) block.Outline(*painter, outline, {0, block.em * kShadowDrop});
+        block.Outline(*painter, outline, {});
     }
     painter->setPen(color);
     block.layout->draw(painter, {});
