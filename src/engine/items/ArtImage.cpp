@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "engine/items/Art.h"
-#include "engine/items/Viewport.h"
 
 namespace tavolux {
 namespace {
@@ -29,32 +28,13 @@ QImage Rasterise(const QString& art, QSize size, ArtImage::FillMode fill) {
 
 }  // namespace
 
-ArtImage::ArtImage(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
+ArtImage::ArtImage(QQuickItem* parent) : ViewportItem(parent) {
     connect(this, &ArtImage::looksChanged, this, &QQuickItem::update);
 }
 
-void ArtImage::componentComplete() {
-    QQuickItem::componentComplete();
-    viewport = &Viewport::Of(*qmlEngine(this));
-    connect(viewport, &Viewport::pixelRatioChanged, this, &QQuickItem::update);
-    connect(viewport, &Viewport::coverChanged, this, &QQuickItem::update);
-}
-
-void ArtImage::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) update();
-}
-
-// A hidden item is drawn once more, to give back its picture.
-void ArtImage::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged) update();
-}
-
 QSGNode* ArtImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
-    if (viewport == nullptr || viewport->Hides(*this)) return old;
-    const qreal ratio = viewport->PixelRatio() * std::clamp(resolution, 0.1, 1.0);
+    if (IsCovered()) return old;
+    const qreal ratio = PixelRatio() * std::clamp(resolution, 0.1, 1.0);
     const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
     const QString wanted = isVisible() && !art.isEmpty() && !pixels.isEmpty()
                                ? QStringLiteral("%1@%2x%3/%4")

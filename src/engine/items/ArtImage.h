@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QQuickItem>
-
 #include "engine/SharedPictures.h"
+#include "engine/items/ViewportItem.h"
 
 namespace tavolux {
 
 // A drawing of `assets/art/`, rasterised when it is first drawn, at the size it then has on the screen: sizes
 // that settle in steps while a screen is built cost nothing. Items that show one drawing at one size share
 // its picture, and a hidden item holds none.
-class ArtImage : public QQuickItem {
+class ArtImage : public tavolux::ViewportItem {  // in full, or qmllint loses the base
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString art MEMBER art NOTIFY looksChanged)
@@ -30,9 +29,6 @@ Q_SIGNALS:
     void looksChanged();
 
 protected:
-    void componentComplete() override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
@@ -40,7 +36,6 @@ private:
     FillMode fillMode = Fit;
     bool mirror = false;
     qreal resolution = 1;
-    const class Viewport* viewport = nullptr;
     // What the paint node shows, and its address among the shared pictures.
     SharedPicture picture;
     QString shown;

@@ -1,13 +1,10 @@
 #include "engine/items/SharpItem.h"
 
 #include <QPainter>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <functional>
 #include <memory>
-
-#include "engine/items/Viewport.h"
 
 namespace tavolux {
 namespace {
@@ -35,13 +32,7 @@ QImage Paint(QSize size, const std::function<void(QPainter&)>& paint) {
 
 }  // namespace
 
-SharpItem::SharpItem(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-}
-
-qreal SharpItem::PixelRatio() const {
-    return viewport != nullptr ? viewport->PixelRatio() : 1;
-}
+SharpItem::SharpItem(QQuickItem* parent) : ViewportItem(parent) {}
 
 QSize SharpItem::textureSize() const {
     return (PaintedArea().size() * PixelRatio()).toSize();
@@ -51,24 +42,6 @@ QRectF SharpItem::PaintedArea() const {
     return boundingRect();
 }
 
-void SharpItem::componentComplete() {
-    QQuickItem::componentComplete();
-    viewport = &Viewport::Of(*qmlEngine(this));
-    connect(viewport, &Viewport::pixelRatioChanged, this, &QQuickItem::update);
-    connect(viewport, &Viewport::coverChanged, this, &QQuickItem::update);
-}
-
-void SharpItem::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) update();
-}
-
-// A hidden item is updated once more, to give back its picture.
-void SharpItem::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged) update();
-}
-
 QSGNode* SharpItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     auto* node = static_cast<QSGImageNode*>(old);
     if (!isVisible()) {
@@ -76,7 +49,7 @@ QSGNode* SharpItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
         return nullptr;
     }
     // Still dirty, it is painted when the cover goes.
-    if (viewport != nullptr && viewport->Hides(*this)) return node;
+    if (IsCovered()) return node;
     const QRectF area = PaintedArea();
     const QSize pixels = textureSize();
     if (pixels.isEmpty()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQuickItem>
+#include "engine/items/ViewportItem.h"
 
 class QPainter;
 
@@ -10,7 +10,7 @@ namespace tavolux {
 // picture only while it is shown: a hidden screen would otherwise keep a picture of each of its parts. Not a
 // painted item of Qt's, which under the software renderer keeps two pictures and the engine that painted
 // them.
-class SharpItem : public QQuickItem {
+class SharpItem : public tavolux::ViewportItem {  // in full, or qmllint loses the base
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -21,20 +21,12 @@ public:
     virtual void paint(QPainter* painter) = 0;
 
 protected:
-    // Device pixels for each unit of the item.
-    qreal PixelRatio() const;
     // The picture's size in device pixels.
     QSize textureSize() const;
     // What the picture covers, in the item's own coordinates: its box, unless it paints past it.
     virtual QRectF PaintedArea() const;
 
-    void componentComplete() override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
-
-private:
-    const class Viewport* viewport = nullptr;
 };
 
 }  // namespace tavolux
