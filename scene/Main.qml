@@ -1,7 +1,7 @@
 import QtQuick
 import Tavolux
 
-// The whole scene, from back to front.
+// The whole scene, from back to front. The splash is built before it, and laid over it.
 Item {
     id: canvas
 
@@ -92,5 +92,4 @@ Item {
     LazyPanel { objectName: "AdConsent_Sheet"; source: "standin/AdConsentSheet.qml" }
     LazyPanel { objectName: "Purchase_Sheet"; source: "standin/PurchaseSheet.qml" }
     LazyPanel { objectName: "GoogleSignIn_Sheet"; source: "standin/GoogleSignInSheet.qml" }
-    LazyPanel { objectName: "Splash_Panel"; source: "screens/Splash.qml" }
 }

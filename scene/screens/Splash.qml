@@ -5,6 +5,7 @@ import Tavolux
 TapArea {
     id: splash
 
+    anchors.fill: parent
     Component.onCompleted: Viewport.cover = splash
     Backdrop {}
     Logo {

@@ -89,14 +89,14 @@ struct App::Managers {
     MultiPlayerManager multiPlayer;
 };
 
-App::App(const Options& options)
+App::App(const Options& options, const std::function<void(QQuickWindow&)>& present)
     : random(options.seed ? *options.seed : std::random_device()()),
       audio(options.sound),
       device(options.platform, options.screenSize, options.notch),
       preferences(options.profileFolder / "preferences.json"),
       reachability(options.server),
       images(options.profileFolder / "pictures"),
-      scene("Main", options.screenSize),
+      scene("Main", options.screenSize, {.type = "Splash", .name = "Splash_Panel", .present = present}),
       notifications(ShowNotification),
       remoteConfig(options.server),
       ads(options.server),

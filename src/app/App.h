@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/Options.h"
@@ -22,10 +23,11 @@
 
 namespace tavolux {
 
-// The whole game. Needs a `QGuiApplication`; whoever creates it also drives the clock.
+// The whole game. Needs a `QGuiApplication`; whoever creates it also drives the clock. `present` shows the
+// window with the splash in it, before the rest is built; without it the window starts hidden.
 class App {
 public:
-    explicit App(const Options& options);
+    explicit App(const Options& options, const std::function<void(QQuickWindow&)>& present = {});
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     ~App();

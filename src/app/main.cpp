@@ -1,8 +1,11 @@
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethod>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -15,6 +18,8 @@ namespace {
 
 // Leaves room for the title bar, whose height is unknown until the window is shown.
 constexpr qreal kLargestShareOfScreen = 0.94;
+// A window that is never exposed, such as one opened minimised, must not hold up the start.
+constexpr auto kLongestFirstFrame = std::chrono::seconds(1);
 
 int Fail(std::string_view reason) {
     std::cerr << "tavolux: " << reason << '\n';
@@ -26,12 +31,17 @@ void FailWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, c
     if (type == QtFatalMsg) std::_Exit(Fail("cannot open a window on this display"));
 }
 
+// Shows the splash and returns once it is on screen, so that the player sees it while the rest is built.
 void Present(QQuickWindow& window) {
     const QSize room = window.screen()->availableSize() * kLargestShareOfScreen;
     window.resize(window.size().scaled(window.size().boundedTo(room), Qt::KeepAspectRatio));
     window.setTitle("Tavolux");
     window.setIcon(QIcon(":/assets/art/app-icon.svg"));
+    QEventLoop shown;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &shown, &QEventLoop::quit);
+    QTimer::singleShot(kLongestFirstFrame, &shown, &QEventLoop::quit);
     window.show();
+    shown.exec();
 }
 
 // A window that has merely lost the focus is still in sight.
@@ -62,14 +72,13 @@ int Play(int argc, char** argv) {
     const QGuiApplication application(nameOnly, argv);
     qInstallMessageHandler(nullptr);
 
-    App app(options);
+    App app(options, Present);
     const FrameLoop frames(app.clock);
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &app.scene.Window(),
                      ReportApplicationState);
     for (const auto change : {&QInputMethod::visibleChanged, &QInputMethod::keyboardRectangleChanged}) {
         QObject::connect(QGuiApplication::inputMethod(), change, &app.scene.Window(), ReportKeyboard);
     }
-    Present(app.scene.Window());
     return QGuiApplication::exec();
 }
 

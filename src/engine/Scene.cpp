@@ -43,10 +43,14 @@ private:
     double milliseconds = 0;
 };
 
-void RegisterTypesAndFonts() {
+void RegisterTypes() {
+    static bool registered = false;
+    if (!std::exchange(registered, true)) qml_register_types_Tavolux_Engine();
+}
+
+void RegisterFonts() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
-    qml_register_types_Tavolux_Engine();
     QStringList families;
     for (const QFileInfo& font : QDir(":/assets/fonts").entryInfoList()) {
         families +=
@@ -136,10 +140,19 @@ private:
     QQuickItem canvas;
 };
 
-Scene::Scene(std::string_view rootType, Vec2 screenSize) {
-    RegisterTypesAndFonts();
+Scene::Scene(std::string_view rootType, Vec2 screenSize, const SceneCover& cover) {
+    RegisterTypes();
     stage = std::make_unique<Stage>(screenSize);
+    QQuickItem* coverItem =
+        cover.type.empty() ? nullptr : stage->Create(cover.type, cover.name, stage->Canvas());
+    if (coverItem != nullptr && cover.present) cover.present(*stage);
+    // The cover draws no text.
+    RegisterFonts();
     root = Instantiate(rootType, "Canvas", stage->Canvas());
+    if (coverItem != nullptr && root.IsAlive()) {
+        coverItem->setParent(root.Item());
+        coverItem->setParentItem(root.Item());
+    }
 }
 
 Scene::~Scene() {

@@ -14,11 +14,20 @@ namespace tavolux {
 // The smallest canvas. A screen of another shape lengthens or widens it.
 inline constexpr Vec2 kCanvasSize{480, 854};
 
+// What the player sees while the rest of the scene is built: it is built first and shown by `present`, which
+// returns once it is on screen, and then laid over the root under its own name. Without `present` the window
+// starts hidden.
+struct SceneCover {
+    std::string_view type;
+    std::string_view name;
+    std::function<void(QQuickWindow&)> present;
+};
+
 // The window and the one tree of nodes in it.
 class Scene : public Singleton<Scene> {
 public:
-    // Builds the scene type `rootType` for a screen of that many pixels. The window starts hidden.
-    Scene(std::string_view rootType, Vec2 screenSize);
+    // Builds the scene type `rootType` for a screen of that many pixels.
+    Scene(std::string_view rootType, Vec2 screenSize, const SceneCover& cover = {});
     ~Scene();
 
     // A child path from the root: panels and screens are found by their bare name.

@@ -153,5 +153,21 @@ TEST_F(TallScreenTest, AResizedWindowScalesTheCanvasAndKeepsItsProportions) {
     }
 }
 
+// The player sees the splash while the rest of the scene is built, and then it lies over all of it.
+TEST_F(EngineTest, ACoverIsOnScreenBeforeTheRootIsBuilt) {
+    bool rootBuilt = true;
+    QImage first;
+    const Scene scene("Backdrop", kCanvasSize,
+                      {.type = "Splash", .name = "Splash_Panel", .present = [&](QQuickWindow& window) {
+                           rootBuilt = Scene::instance->Root().IsAlive();
+                           window.show();
+                           first = window.grabWindow();
+                       }});
+    EXPECT_FALSE(rootBuilt);
+    EXPECT_NE(first.pixel(first.rect().center()), qRgb(0, 0, 0)) << "nothing was painted";
+    EXPECT_EQ(Names(scene.Root().Children()).back(), "Splash_Panel");
+    EXPECT_TRUE(Scene::Find("Splash_Panel").IsShown());
+}
+
 }  // namespace
 }  // namespace tavolux

@@ -96,11 +96,12 @@ json EmptyStart() {
     return {{"firstFrame", ShowFirstFrame(empty.Window())}};
 }
 
+// The game shows its splash as soon as it is built, as the program does.
 json GameStart() {
     const QTemporaryDir profile;
-    App app(Fresh(profile));
-    const FrameLoop frames(app.clock);
-    return {{"firstFrame", ShowFirstFrame(app.scene.Window())}};
+    double shown = 0;
+    const App app(Fresh(profile), [&](QQuickWindow& window) { shown = ShowFirstFrame(window); });
+    return {{"firstFrame", shown}};
 }
 
 json EmptyMemory() {
