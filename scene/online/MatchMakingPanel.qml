@@ -58,7 +58,7 @@ Item {
                     visible: false
                     opacity: 0
 
-                    Sprite { anchors.centerIn: chest; width: Theme.popupWidth; art: "rays.svg"; resolution: 0.5 }
+                    Sprite { anchors.centerIn: chest; width: Theme.popupWidth; art: "rays.svg" }
                     Sprite {
                         id: chest
 

@@ -7,7 +7,8 @@ TapArea {
 
     anchors.fill: parent
     Component.onCompleted: Viewport.cover = splash
-    Backdrop {}
+    // Soft enough to be drawn at half the resolution, which makes the first frame quicker.
+    Backdrop { resolution: 0.5 }
     Logo {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.4 - height / 2

@@ -7,5 +7,4 @@ Sprite {
     height: parent.height
     art: "backdrop.svg"
     fillMode: ArtImage.Crop
-    resolution: 0.5
 }

@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
+#include <QThreadPool>
 #include <map>
 
 #include "engine/Log.h"
@@ -42,6 +44,10 @@ private:
     Owner frames;
     double milliseconds = 0;
 };
+
+// Qt splits each large fill across the global pool's threads. The game's fills are many and small, and waking
+// more threads for each than a phone has cores costs more than it saves.
+constexpr int kPaintingThreads = 4;
 
 void RegisterTypes() {
     static bool registered = false;
@@ -142,6 +148,7 @@ private:
 
 Scene::Scene(std::string_view rootType, Vec2 screenSize, const SceneCover& cover) {
     RegisterTypes();
+    QThreadPool::globalInstance()->setMaxThreadCount(std::min(kPaintingThreads, QThread::idealThreadCount()));
     stage = std::make_unique<Stage>(screenSize);
     QQuickItem* coverItem =
         cover.type.empty() ? nullptr : stage->Create(cover.type, cover.name, stage->Canvas());
