@@ -24,7 +24,7 @@ Item {
             width: popup.boxWidth - 2 * x
             height: 280
 
-            Sprite { anchors.centerIn: parent; width: stage.height; art: "glow.svg"; resolution: 0.5; opacity: Theme.dimmedOpacity }
+            Sprite { anchors.centerIn: parent; width: stage.height; art: "glow.svg"; opacity: Theme.dimmedOpacity }
             PreviewDie { objectName: "OBJ_Dice_Square"; anchors { centerIn: parent; verticalCenterOffset: -Theme.gap } }
             PreviewDie { objectName: "OBJ_Dice_Round"; anchors { centerIn: parent; verticalCenterOffset: -Theme.gap } round: true }
             Caption {
