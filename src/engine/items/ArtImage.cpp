@@ -28,10 +28,6 @@ QImage Rasterise(const QString& art, QSize size, ArtImage::FillMode fill) {
 
 }  // namespace
 
-ArtImage::ArtImage(QQuickItem* parent) : ViewportItem(parent) {
-    connect(this, &ArtImage::looksChanged, this, &QQuickItem::update);
-}
-
 QSGNode* ArtImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     if (IsCovered()) return old;
     const qreal ratio = PixelRatio() * std::clamp(resolution, 0.1, 1.0);

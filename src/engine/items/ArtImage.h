@@ -23,10 +23,7 @@ public:
     enum FillMode { Fit, Crop };
     Q_ENUM(FillMode)
 
-    explicit ArtImage(QQuickItem* parent = nullptr);
-
-Q_SIGNALS:
-    void looksChanged();
+    using ViewportItem::ViewportItem;
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;

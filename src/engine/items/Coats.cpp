@@ -5,13 +5,10 @@
 
 namespace tavolux {
 
-Coats::Coats(QQuickItem* parent) : SharpItem(parent) {}
-
 void Coats::SetLayers(const QJSValue& value) {
     layers = value;
     read.reset();
-    update();
-    Q_EMIT coatsChanged();
+    Q_EMIT looksChanged();
 }
 
 const std::vector<Coats::Coat>& Coats::Read() const {

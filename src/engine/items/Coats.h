@@ -16,17 +16,14 @@ class Coats : public tavolux::SharpItem {  // in full, or qmllint loses the base
     QML_ELEMENT
     // From back to front, each `{ rect, radius, upper, lower }`; `lower` may be left out for a flat colour.
     // Read only when painted, for its bindings run far more often than a hidden item is painted.
-    Q_PROPERTY(QJSValue coats READ Layers WRITE SetLayers NOTIFY coatsChanged)
+    Q_PROPERTY(QJSValue coats READ Layers WRITE SetLayers NOTIFY looksChanged)
 
 public:
-    explicit Coats(QQuickItem* parent = nullptr);
+    using SharpItem::SharpItem;
 
     QJSValue Layers() const { return layers; }
     void SetLayers(const QJSValue& value);
     void paint(QPainter* painter) override;
-
-Q_SIGNALS:
-    void coatsChanged();
 
 protected:
     QRectF PaintedArea() const override;

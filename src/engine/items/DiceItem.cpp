@@ -13,10 +13,6 @@ constexpr int kMaxPixels = 480;
 
 }  // namespace
 
-DiceItem::DiceItem(QQuickItem* parent) : PictureItem(parent) {
-    connect(this, &DiceItem::lookChanged, [this] { update(); });
-}
-
 QRectF DiceItem::PaintedArea() const {
     if (die.image.isNull()) return {};
     return QTransform::fromScale(width() / pixels, height() / pixels)

@@ -12,19 +12,16 @@ namespace tavolux {
 class DiceItem : public tavolux::PictureItem {  // in full, or qmllint loses the base
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuaternion orientation MEMBER orientation NOTIFY lookChanged)
+    Q_PROPERTY(QQuaternion orientation MEMBER orientation NOTIFY looksChanged)
     // From nearly 0 for a sharp cube to 1 for a ball.
-    Q_PROPERTY(float roundness MEMBER roundness NOTIFY lookChanged)
+    Q_PROPERTY(float roundness MEMBER roundness NOTIFY looksChanged)
     // How much black lies over the die, from 0 to 1.
-    Q_PROPERTY(float dimming MEMBER dimming NOTIFY lookChanged)
+    Q_PROPERTY(float dimming MEMBER dimming NOTIFY looksChanged)
 
 public:
-    explicit DiceItem(QQuickItem* parent = nullptr);
+    using PictureItem::PictureItem;
 
     void paint(QPainter* painter) override;
-
-Q_SIGNALS:
-    void lookChanged();
 
 protected:
     // Just the die rather than the whole item, so that the window repaints no more of what lies beneath it

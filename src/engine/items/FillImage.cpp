@@ -11,10 +11,6 @@ constexpr qreal kFullTurn = 360;
 
 }  // namespace
 
-FillImage::FillImage(QQuickItem* parent) : PictureItem(parent) {
-    connect(this, &FillImage::shapeChanged, [this] { update(); });
-}
-
 QPainterPath FillImage::FilledPart() const {
     const qreal amount = std::clamp(fillAmount, 0.0, 1.0);
     QPainterPath part;

@@ -10,22 +10,19 @@ namespace tavolux {
 class FillImage : public tavolux::PictureItem {  // in full, or qmllint loses the base
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY shapeChanged)
-    Q_PROPERTY(Method method MEMBER method NOTIFY shapeChanged)
-    Q_PROPERTY(qreal radius MEMBER radius NOTIFY shapeChanged)
+    Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY looksChanged)
+    Q_PROPERTY(Method method MEMBER method NOTIFY looksChanged)
+    Q_PROPERTY(qreal radius MEMBER radius NOTIFY looksChanged)
 
 public:
     // From the left, from the bottom, and clockwise from the top.
     enum Method { Horizontal, Vertical, Radial };
     Q_ENUM(Method)
 
-    explicit FillImage(QQuickItem* parent = nullptr);
+    using PictureItem::PictureItem;
 
     QSize PictureSize() const override;
     void paint(QPainter* painter) override;
-
-Q_SIGNALS:
-    void shapeChanged();
 
 private:
     QPainterPath FilledPart() const;

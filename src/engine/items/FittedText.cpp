@@ -148,7 +148,6 @@ Block Fit(const QString& text, QFont font, QSizeF box) {
 FittedText::FittedText(QQuickItem* parent) : SharpItem(parent) {
     connect(this, &FittedText::contentChanged, &FittedText::Measure);
     connect(this, &FittedText::widthChanged, this, &FittedText::MeasureHeight);
-    connect(this, &FittedText::looksChanged, [this] { update(); });
 }
 
 void FittedText::componentComplete() {

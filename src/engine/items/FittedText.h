@@ -28,7 +28,6 @@ public:
 
 Q_SIGNALS:
     void contentChanged();
-    void looksChanged();
 
 private:
     void componentComplete() override;

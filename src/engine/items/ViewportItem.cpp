@@ -6,6 +6,7 @@ namespace tavolux {
 
 ViewportItem::ViewportItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    connect(this, &ViewportItem::looksChanged, this, &QQuickItem::update);
 }
 
 qreal ViewportItem::PixelRatio() const {
