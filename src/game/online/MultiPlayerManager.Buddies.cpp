@@ -33,7 +33,7 @@ void MultiPlayerManager::OnAddFriendStatus(const Json& data) {
     Log("resAddFriendStatus => ", data.Dump());
     if (data["eStatus"].Text() != ConstanKeys::approved) return;
     // An approval may arrive when the match is over, and still makes a buddy.
-    if (const std::string userId = data["iUserId"].Text(); IsMatchShown() && GetRoomPlayer(userId) != nullptr)
+    if (const std::string userId = data["iUserId"].Text(); IsMatchShown() && CheckUserInPlayerData(userId))
         UiManager::instance->GameBuddyFriendsAcceptCongratulationPanelOpen(true, userId);
     APIManager::instance->GameBuddyFriendGetRequestApi(false);
 }

@@ -42,9 +42,12 @@ Routine MultiPlayerManager::WaitForLocalCheckDiceValue(Roll roll, double wait) {
     // Counted before the wait: the server may pass on a double that cannot be played, and it still counts.
     match.CheckSameDiceOrTurnRepeat(roll[0], roll[1]);
     co_await Seconds(wait);
-    if (!isPunish && match.Seat(LOCAL_PLAYER_POSITION).playingStatus == PlayingStatus::isPlaying) {
-        match.CheckDicForPerformTurn(LOCAL_PLAYER_POSITION);
-    }
+    if (match.Seat(LOCAL_PLAYER_POSITION).playingStatus == PlayingStatus::isPlaying)
+        PlayerDiceSendToTheGamePlayManager(LOCAL_PLAYER_POSITION);
+}
+
+void MultiPlayerManager::PlayerDiceSendToTheGamePlayManager(int localIndex) const {
+    if (!isPunish) GamePlayManager::instance->CheckDicForPerformTurn(localIndex);
 }
 
 void MultiPlayerManager::DropOwnTurn() {

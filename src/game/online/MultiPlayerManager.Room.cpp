@@ -124,7 +124,7 @@ void MultiPlayerManager::OnUserJoined(const Json& data) {
     HideBusy();
     if (!IsWaitingInRoom()) return;
     if (auto player = FromJson<GameRoom::PlayerData>(data);
-        !player.iUserId.empty() && GetRoomPlayer(player.iUserId) == nullptr) {
+        !player.iUserId.empty() && !CheckUserInPlayerData(player.iUserId)) {
         GameRoom grown = *gameRoomDataObject;
         grown.oData.aPlayers.push_back(std::move(player));
         AdoptRoom(std::move(grown));
@@ -152,7 +152,7 @@ void MultiPlayerManager::OnAdmin(const Json& /*data*/) {
 
 void MultiPlayerManager::OnKickOut(const Json& data) {
     const std::string userId = data["iUserId"].Text();
-    if (userId == CurrentUser()._id || GetRoomPlayer(userId) == nullptr) return;
+    if (userId == CurrentUser()._id || !CheckUserInPlayerData(userId)) return;
 
     if (MatchMakingManager& waitingRoom = *MatchMakingManager::instance; waitingRoom.isPlayerMatchMaking) {
         waitingRoom.SinglePlayerProfileReset(userId);

@@ -38,6 +38,7 @@ public:
     // --- The room ---
     // Null for someone who is not in the room, and outside a room.
     GameRoom::PlayerData* GetRoomPlayer(std::string_view userId);
+    bool CheckUserInPlayerData(std::string_view iUserId) { return GetRoomPlayer(iUserId) != nullptr; }
     GameRoom::PlayerData* OwnRoomPlayer();
     GameRoom::PlayerData* RoomPlayerAt(int serverSeat);
     // Forgets the room, and stops whatever its match has left running.
@@ -155,6 +156,8 @@ private:
     static Routine DiceAnimationAndSendDiceForCheckLocalGamePlay(int localIndex, Roll roll,
                                                                  bool isUndoTrueAndWait);
     Routine WaitForLocalCheckDiceValue(Roll roll, double wait);
+    // Lets the rules offer the seat's moves for the dice it has counted, unless the server has punished it.
+    void PlayerDiceSendToTheGamePlayManager(int localIndex) const;
     // Ends the device's part in the turn: its pending roll, its undo window and its choice of token.
     void DropOwnTurn();
 

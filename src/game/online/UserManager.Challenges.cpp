@@ -66,7 +66,12 @@ Node UserManager::GameChallengeNotificationPanelUpDown(const GameChallengeClass&
 void UserManager::ChallengeNotificationAcceptButton(const GameChallengeClass& challenge) {
     StoreChallengePanelRejectButton(challenge.iUserId);
     if (UiManager::instance->myGameMode == GameMode::menu) return JoinIfAffordable(challenge);
-    AskToLeave([this, challenge] { ConformationAcceptButton(challenge); });
+    ConformationPanelOnOff(true, challenge);
+}
+
+void UserManager::ConformationPanelOnOff(bool flag, const GameChallengeClass& challenge) {
+    if (!flag) return ConformationRejectButton();
+    Ask(kLeaveForChallenge, [this, challenge] { ConformationAcceptButton(challenge); });
 }
 
 void UserManager::ConformationAcceptButton(const GameChallengeClass& challenge) {

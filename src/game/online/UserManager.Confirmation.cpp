@@ -16,15 +16,15 @@ void UserManager::Ask(const Question& question, Node::Handler onYes) const {
     if (!question.yesKey.empty()) yes.Child("TMP_Globle_Yes_Button").SetText(Localized(question.yesKey));
     yes.Set("destructive", question.destructive);
     yes.OnTap(WithClick([this, onYes = std::move(onYes)] {
-        CloseQuestion();
+        ConformationRejectButton();
         onYes();
     }));
     const Node no = conformationPanel.Child("BG/No_Button");
     if (!question.noKey.empty()) no.Child("TMP_Globle_No_Button").SetText(Localized(question.noKey));
-    no.OnTap(WithClick([this] { CloseQuestion(); }));
+    no.OnTap(WithClick([this] { ConformationRejectButton(); }));
 }
 
-void UserManager::CloseQuestion() const {
+void UserManager::ConformationRejectButton() const {
     UiManager::instance->SetPopupOpen(conformationPanel, false);
 }
 

@@ -182,7 +182,7 @@ void UserManager::ConformationForRemoveBuddyPanelOnOff(bool flag, std::string_vi
     if (flag) {
         Ask(kRemoveBuddy, [id = std::string(iUserId)] { RemoveGameBuddy(id); });
     } else {
-        CloseQuestion();
+        ConformationRejectButton();
     }
 }
 

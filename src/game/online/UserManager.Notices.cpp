@@ -32,7 +32,7 @@ Node UserManager::OnlineOfflineNotificationPanelDown(const std::string& iUserId,
 void UserManager::UserOnlineChallengeButton(const std::string& iUserId) {
     const UiManager& ui = *UiManager::instance;
     if (ui.myGameMode != GameMode::menu)
-        return AskToLeave([this, iUserId] { NotificationChallenge(iUserId); });
+        return InviteFriendsForOnlineNotificationChallengeButton(true, iUserId);
 
     // Or the room panel would open beneath the popup that the banner came down over.
     ui.AllPanelFalse();
@@ -48,11 +48,9 @@ void UserManager::NotificationChallenge(const std::string& iUserId) {
     });
 }
 
-void UserManager::AskToLeave(Node::Handler onYes) const {
-    Ask({.titleKey = "STR_MSG_Opps_Title",
-         .messageKey = "STR_MSG_Are_You_Sure_You_Want_To_Leave",
-         .art = "items/challenge.svg"},
-        std::move(onYes));
+void UserManager::InviteFriendsForOnlineNotificationChallengeButton(bool flag, const std::string& iUserId) {
+    if (!flag) return ConformationRejectButton();
+    Ask(kLeaveForChallenge, [this, iUserId] { NotificationChallenge(iUserId); });
 }
 
 void UserManager::LeaveMatchThen(std::function<void()> next) {

@@ -38,7 +38,8 @@ public:
     // --- Confirmation ---
     // Opens the shared yes/no dialog. Either answer closes it, Yes before it runs `onYes`.
     void Ask(const Question& question, Node::Handler onYes) const;
-    void CloseQuestion() const;
+    // The No of every question, and the back key's: the dialog closes unanswered.
+    void ConformationRejectButton() const;
 
     const Node conformationPanel = Scene::Find("Confirmation_Panel");
 
@@ -83,12 +84,18 @@ private:
     RowList buddyRows;
     RowList facebookRows;
 
+    // Both challenge questions.
+    static constexpr Question kLeaveForChallenge = {.titleKey = "STR_MSG_Opps_Title",
+                                                    .messageKey = "STR_MSG_Are_You_Sure_You_Want_To_Leave",
+                                                    .art = "items/challenge.svg"};
+
     // --- Online notices ---
     Node OnlineOfflineNotificationPanelDown(const std::string& iUserId, const std::string& message,
                                             const Node& parent);
     void UserOnlineChallengeButton(const std::string& iUserId);
     void NotificationChallenge(const std::string& iUserId);
-    void AskToLeave(Node::Handler onYes) const;
+    // Whether to leave the match to challenge that friend.
+    void InviteFriendsForOnlineNotificationChallengeButton(bool flag, const std::string& iUserId);
     // Leaves the match, or what leads up to it, and runs `next` in the bare menu.
     static void LeaveMatchThen(std::function<void()> next);
 
@@ -102,6 +109,8 @@ private:
 
     Node GameChallengeNotificationPanelUpDown(const GameChallengeClass& challenge, const Node& parent);
     void ChallengeNotificationAcceptButton(const GameChallengeClass& challenge);
+    // Whether to leave the match to accept the challenge.
+    void ConformationPanelOnOff(bool flag, const GameChallengeClass& challenge);
     void ConformationAcceptButton(const GameChallengeClass& challenge);
     void StoreChallengePanelPopUp(const GameChallengeClass& challenge);
     // Removes that user's oldest stored challenge.
