@@ -52,7 +52,7 @@ DiceController::DiceController(Node dice, int playerId)
       myPlayerId(playerId),
       sprDiceHighLight1(root.Child("DiceHighLight1")),
       sprDiceHighLight2(root.Child("DiceHighLight2")) {
-    root.OnTap([this] { OnDiceTap(); });
+    root.OnTap([this] { OnMouseDown(); });
     SetSkin("", kModels.front().type);
     DiceSpriteSetForGameReset();
 }
@@ -61,7 +61,7 @@ DiceController::~DiceController() {
     root.OnTap({});
 }
 
-void DiceController::OnDiceTap() {
+void DiceController::OnMouseDown() {
     if (!StackManager::instance->stack.empty()) return;
     root.SetTappable(false);
     SoundsManager::DiceThrows();
@@ -117,15 +117,19 @@ Routine DiceController::RollTo(Roll values) {
     motion.SetFaces(values);
     co_await motion.Tumble();
     co_await motion.Land();
-    SlideTo(kRestX);
-    if (GamePlayManager::IsOnline() && myPlayerId != LOCAL_PLAYER_POSITION)
-        MultiPlayerManager::TurnTimerReset(myPlayerId);
+    RollDiceAnimEndingMethod();
     co_await motion.Settle();
     if (GamePlayManager::IsOnline()) co_return;
 
     SetDiceValueInDiceControllerForDiceAlphaLow(values[0], values[1]);
     co_await kReadingTime;
     CheckGameLogic();
+}
+
+void DiceController::RollDiceAnimEndingMethod() {
+    SlideTo(kRestX);
+    if (GamePlayManager::IsOnline() && myPlayerId != LOCAL_PLAYER_POSITION)
+        MultiPlayerManager::TurnTimerReset(myPlayerId);
 }
 
 void DiceController::SlideTo(float x) {

@@ -39,10 +39,12 @@ public:
     int SECOND_DICE = 0;
 
 private:
-    void OnDiceTap();
+    void OnMouseDown();
     Roll DrawValues() const;
     Routine WaitForServer();
     Routine RollTo(Roll values);
+    // The dice are down: they slide back, and another seat's turn ring starts afresh.
+    void RollDiceAnimEndingMethod();
     void SlideTo(float x);
     void CheckGameLogic() const;
 
