@@ -137,7 +137,8 @@ void FirebaseManager::DisplayData(const Json& values) {
         return ui.GameUpdatePanel("Under Maintenance", note, true);
     }
     // Versions are decimal numbers: 1.10 is older than 1.9.
-    if (PlatformValue(values, APP_VERSION_VALUE_SERVER).Double() > Json(Device::AppVersion()).Double()) {
+    const double APP_VERSION_VALUE_LOCAL = Json(Device::AppVersion()).Double();
+    if (PlatformValue(values, APP_VERSION_VALUE_SERVER).Double() > APP_VERSION_VALUE_LOCAL) {
         HideBusy();
         if (PlatformValue(values, APP_ISFORCE_UPDATE).Bool())
             return ui.ForceGameUpDateNote("Force Update", note);

@@ -11,18 +11,22 @@
 namespace tavolux {
 namespace {
 
-struct LuckyDiceRewards {
-    std::string_view type;
-    std::string_view rewardValue;
+// The prize of each face, in face order.
+struct LuckyDice {
+    struct LuckyDiceRewards {
+        std::string_view type;
+        std::string_view rewardValue;
+    };
+
+    std::array<LuckyDiceRewards, DiceModel::kFaces> luckDice;
 };
 
-// By face.
-constexpr std::array<LuckyDiceRewards, DiceModel::kFaces> kLuckyDiceRewards = {{{"COIN", "100"},
-                                                                                {"DIAMOND", "2"},
-                                                                                {"COIN", "300"},
-                                                                                {"DIAMOND", "5"},
-                                                                                {"COIN", "750"},
-                                                                                {"DIAMOND", "10"}}};
+constexpr LuckyDice luckyDiceRewards = {{{{"COIN", "100"},
+                                          {"DIAMOND", "2"},
+                                          {"COIN", "300"},
+                                          {"DIAMOND", "5"},
+                                          {"COIN", "750"},
+                                          {"DIAMOND", "10"}}}};
 
 constexpr std::string_view kRewardArea = "BG/RewardParent";
 constexpr std::string_view kRollButton = "BG/RewardParent/RollDiceParent/RollDiceButton";
@@ -30,7 +34,7 @@ constexpr int kNoFace = -1;
 constexpr Seconds kResetDelay{0.3};
 
 void DrawPrize(const Node& tile, int face) {
-    const LuckyDiceRewards& prize = kLuckyDiceRewards.at(face - 1);
+    const LuckyDice::LuckyDiceRewards& prize = luckyDiceRewards.luckDice.at(face - 1);
     const Node amount = tile.Child("TMP_LuckyDice_RewardPanel_Popup_CoinValue");
     tile.Child("PopUpImage/IMG_Dice").Set("value", face);
     amount.SetText(prize.rewardValue);
@@ -66,7 +70,7 @@ void BonusAndRewardManager::CongratulationPanelOpen(bool flag, int diceNumber) {
     collect.SetInteractable(flag);
     if (!flag) return UiManager::ClosePanel(popup);
 
-    collect.OnTap([this, prize = kLuckyDiceRewards.at(diceNumber - 1)] {
+    collect.OnTap([this, prize = luckyDiceRewards.luckDice.at(diceNumber - 1)] {
         CongratulationPanelOpen(false, kNoFace);
         CollectReward(prize.rewardValue, prize.type);
     });
