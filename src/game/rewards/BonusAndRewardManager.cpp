@@ -38,17 +38,16 @@ chrono::local_days DayAfter(chrono::local_seconds moment) {
     return chrono::floor<chrono::days>(moment) + chrono::days(1);
 }
 
-// Such as "05H:07M:09S". Read from the date each time, so a suspended game comes back right.
-std::string TimeToMidnight() {
-    const chrono::local_seconds now = LocalNow();
-    std::string text = TimeLeftText(DayAfter(now) - now);
+// Such as "05H:07M:09S".
+std::string CountdownText(chrono::seconds left) {
+    std::string text = TimeLeftText(left);
     for (char& letter : text) letter = static_cast<char>(std::toupper(letter));
     return text;
 }
 
 Routine CountDown(Node label) {
     while (label.IsShown()) {
-        label.SetText(TimeToMidnight());
+        label.SetText(CountdownText(BonusAndRewardManager::FindCurrentTime()));
         co_await kTickTime;
     }
 }
@@ -66,6 +65,11 @@ BonusAndRewardManager::BonusAndRewardManager()
     UiManager::instance->mainMenuScreen.Child("LuckyDice_Button").OnTap(WithClick([this] {
         LuckyDicePanelOpen(true);
     }));
+}
+
+std::chrono::seconds BonusAndRewardManager::FindCurrentTime() {
+    const chrono::local_seconds now = LocalNow();
+    return DayAfter(now) - now;
 }
 
 void BonusAndRewardManager::BonusAndRewardPanelOnOff(bool flag) {

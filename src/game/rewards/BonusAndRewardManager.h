@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 #include "engine/Owner.h"
@@ -22,6 +23,9 @@ public:
     void UnlockBonusPanel() const;
     // A reminder for tomorrow morning.
     static void SetLocalNotification();
+    // The countdown of both panels: the time left to the next local midnight. Read from the date each time,
+    // so a suspended game comes back right.
+    static std::chrono::seconds FindCurrentTime();
 
     const Node bonusAndRewardPanel = Scene::Find("BonusAndReward_Panel");
 

@@ -76,7 +76,11 @@ void InventoryManager::InventoryOpen() {
 
     const Node pages = pnlInventory.Child(kPages);
     diceList = pages.Child(kDiceTab.page).Child("Viewport/Content");
-    for (const Tab& tab : kTabs) pages.Child(tab.button).OnTap([this, tab] { OpenTab(tab.button); });
+    for (const Tab& tab : kTabs) {
+        pages.Child(tab.button).OnTap([this, tab] {
+            tab.button == kDiceTab.button ? DicePanelOpen() : OpenTab(tab.button);
+        });
+    }
     pnlInventory.Child("BG/IMG_Header/OBJ_SafeParent/Parent/Close_Button").OnTap([this] {
         InventoryClose();
     });
@@ -89,7 +93,7 @@ void InventoryManager::InventoryOpen() {
     } else if (diceList.Children().empty()) {
         DrowInventoryProducts();
     }
-    OpenTab(kDiceTab.button);
+    DicePanelOpen();
 }
 
 void InventoryManager::InventoryClose() {
@@ -105,9 +109,12 @@ void InventoryManager::OpenTab(std::string_view button) {
         pages.Child(tab.button).SetOn(tab.button == button);
         pages.Child(tab.page).SetActive(tab.button == button);
     }
-    if (button != kDiceTab.button) return;
+}
+
+void InventoryManager::DicePanelOpen() {
+    OpenTab(kDiceTab.button);
     SelectDeselectDice();
-    pages.Child(kDiceTab.page).ScrollToTop();
+    pnlInventory.Child(kPages).Child(kDiceTab.page).ScrollToTop();
 }
 
 void InventoryManager::DrowInventoryProducts() {

@@ -58,7 +58,9 @@ private:
     std::size_t DicesCounter = 0;
 
     // --- Screen ---
+    // Nothing is drawn into the frame and token tabs.
     void OpenTab(std::string_view button);
+    void DicePanelOpen();
     void DestroyProduct() const { diceList.DestroyChildren(); }
     void DrowInventoryProducts();
     void SelectDeselectDice();

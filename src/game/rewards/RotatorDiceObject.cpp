@@ -7,7 +7,7 @@ namespace {
 
 constexpr Vec3 kStartAngles = {202, 22, 180};
 // The spin gained for each unit dragged.
-constexpr float kRotatingSpeed = 4;
+constexpr float RotatingSpeed = 4;
 // The spin gained each second; friction settles it at a stroll.
 constexpr Vec2 kAutoTorque = {36, -18};
 constexpr float kFriction = 0.8F;
@@ -46,7 +46,7 @@ void RotatorDiceObject::OnPointerDown() {
 void RotatorDiceObject::OnDrag() {
     IsDraging = true;
     IsRotating = true;
-    spin = spin + Vec2{die.node.GetNumber("dragRight"), die.node.GetNumber("dragUp")} * kRotatingSpeed;
+    spin = spin + Vec2{die.node.GetNumber("dragRight"), die.node.GetNumber("dragUp")} * RotatingSpeed;
     KeepTurning();
 }
 
