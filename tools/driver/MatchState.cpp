@@ -70,7 +70,7 @@ MatchState ReadMatchState() {
     const GamePlayManager& match = *GamePlayManager::instance;
     MatchState state{.walls = match.blockagePositionList,
                      .ranking = Ranking(),
-                     .idle = match.IsBoardStill(),
+                     .idle = match.isMoveComplate(),
                      .canUndo = UndoDiceManager::instance->undoButon.Child("Fill_Image").Fill() > 0};
     std::ranges::sort(state.walls);
     state.over = !state.ranking.empty() && state.ranking.size() == match.playPlayerOnBoard.size();

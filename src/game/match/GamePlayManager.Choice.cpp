@@ -62,19 +62,25 @@ void GamePlayManager::HighLight(int playerId, const MovebleTokens& tokens) {
         return PlayValue(playerId, choice.id, choice.MovebleDiceList.front());
     }
 
-    std::vector<TokenController*> marked;
+    std::vector<TokenController*> EligibleTokenToStoreTrueRing;
     for (const MovebleToken& entry : tokens) {
         TokenController& token = GetTokenOnPlayer(playerId, entry.id);
         token.SetDiceValueText(entry.MovebleDiceList);
-        token.AnimationChipAndIsEligibleToRotedTrueFalse(true);
-        token.RingTrueFalseForIsEligibleToken(true);
-        marked.push_back(&token);
+        TokenEligibleToRotedColliderTrue(playerId, entry.id);
+        EligibleTokenToStoreTrueRing.push_back(&token);
     }
-    if (marked.size() == 1) {
-        PerformMyTurnWithOptionPanel(marked.front()->tokenId, playerId, marked.front()->diceList);
+    if (EligibleTokenToStoreTrueRing.size() == 1) {
+        const TokenController& only = *EligibleTokenToStoreTrueRing.front();
+        PerformMyTurnWithOptionPanel(only.tokenId, playerId, only.diceList);
     } else {
-        TokenRingSetForUseTwoDArray(marked, playerId);
+        TokenRingSetForUseTwoDArray(EligibleTokenToStoreTrueRing, playerId);
     }
+}
+
+void GamePlayManager::TokenEligibleToRotedColliderTrue(int playerId, int tokenId) {
+    TokenController& token = GetTokenOnPlayer(playerId, tokenId);
+    token.AnimationChipAndIsEligibleToRotedTrueFalse(true);
+    token.RingTrueFalseForIsEligibleToken(true);
 }
 
 void GamePlayManager::PerformMyTurnWithOptionPanel(int tokenId, int myPlayerId, std::vector<int> diceList) {

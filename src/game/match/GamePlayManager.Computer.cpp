@@ -3,7 +3,8 @@
 namespace tavolux {
 namespace {
 
-// The first entry whose token, taking its values one after the other, comes to a square worth having.
+// The first entry whose token, taking its values one after the other, comes to a square worth having
+// with the value that last took it on.
 int FirstToReach(const PlayerController& seat, const GamePlayManager::MovebleTokens& tokens,
                  const auto& isWorthHaving) {
     for (int index = 0; const MovebleToken& entry : tokens) {
@@ -11,7 +12,7 @@ int FirstToReach(const PlayerController& seat, const GamePlayManager::MovebleTok
         for (const int value : entry.MovebleDiceList) {
             position += value;
             if (position >= LAST_TOKEN_LOCAL_HOME_POSITION) break;
-            if (isWorthHaving(seat.myGlobalPath[position])) return index;
+            if (isWorthHaving(seat.myGlobalPath[position], value)) return index;
         }
         ++index;
     }
@@ -29,16 +30,20 @@ const MovebleToken& GamePlayManager::ComputersChoice(int playerId, const Moveble
 }
 
 int GamePlayManager::OpponentTokenKillOrNot(int playerId, const MovebleTokens& tokens) const {
-    return FirstToReach(Seat(playerId), tokens, [&](int square) {
+    return FirstToReach(Seat(playerId), tokens, [&](int square, int value) {
         return !GlobalPositions::IsSafe(square) && !Contains(blockagePositionList, square) &&
-               std::ranges::any_of(TokensOn(square),
-                                   [&](const auto* token) { return token->myPlayerId != playerId; });
+               CheckMovebleDiceToKillOpponentToken(playerId, square, value) != kNone;
     });
+}
+
+int GamePlayManager::CheckMovebleDiceToKillOpponentToken(int playerId, int square, int value) const {
+    const auto isOpponent = [&](const TokenController* token) { return token->myPlayerId != playerId; };
+    return std::ranges::any_of(TokensOn(square), isOpponent) ? value : kNone;
 }
 
 int GamePlayManager::ComputerCreateWall(int playerId, const MovebleTokens& tokens) const {
     const PlayerController& seat = Seat(playerId);
-    return FirstToReach(seat, tokens, [&](int square) {
+    return FirstToReach(seat, tokens, [&](int square, int /*value*/) {
         return std::ranges::any_of(tokens, [&](const MovebleToken& entry) {
             return seat.Token(entry.id).tokenGlobalPosition == square;
         });

@@ -28,18 +28,32 @@ void GamePlayManager::KickOutOpponentToken(int square, int playerId) {
 }
 
 TokenController* GamePlayManager::ChooseVictim(int square, int playerId) const {
-    // A Spanish safe square protects everybody, except from a player who enters into a wall on his own start.
-    // Counted here, since a player's removal during the walk may have taken half of that wall away.
-    const bool entersIntoWall = square == Seat(playerId).myGlobalStartPos && TokensOn(square).size() > 2;
-    if (IsSpanish() && GlobalPositions::IsSafe(square) && !entersIntoWall) return nullptr;
-
     std::vector<TokenController*> opponents = TokensOn(square);
     std::erase_if(opponents, [&](const auto* token) { return token->myPlayerId == playerId; });
     if (opponents.empty()) return nullptr;
+    if (!IsSpanish() || !GlobalPositions::IsSafe(square)) return opponents.front();
+
+    // A Spanish safe square protects everybody, except from a player who enters into a wall on his own start.
+    // Counted here, since a player's removal during the walk may have taken half of that wall away.
+    const bool entersIntoWall =
+        CheckGlobalPosIsMyStartGlobalPos(playerId, square) && TokensOn(square).size() > 2;
+    if (!entersIntoWall) return nullptr;
     const auto lastToArrive = std::ranges::find_if(opponents, [&](const auto* token) {
         return Contains(shanishModeTokensStoreForKickOutInSpecialPosition, RecordOf(*token));
     });
-    return lastToArrive != opponents.end() ? *lastToArrive : opponents.front();
+    return lastToArrive != opponents.end() ? *lastToArrive
+                                           : OtherPlayerTokenKickOutInSpacialPosition(playerId);
+}
+
+bool GamePlayManager::CheckGlobalPosIsMyStartGlobalPos(int playerId, int square) const {
+    return square == Seat(playerId).myGlobalStartPos;
+}
+
+TokenController* GamePlayManager::OtherPlayerTokenKickOutInSpacialPosition(int playerId) const {
+    for (TokenController* token : TokensOn(Seat(playerId).myGlobalStartPos)) {
+        if (token->myPlayerId != playerId) return token;
+    }
+    return nullptr;
 }
 
 void GamePlayManager::SendToNest(TokenController& token) {
@@ -54,7 +68,7 @@ void GamePlayManager::BuildWall(int playerId, int tokenId, int square) {
     if (stoodBefore || !Contains(blockagePositionList, square)) return;
 
     if (IsSpanish() && Contains(GlobalPositions::specialPositionIndex, square) &&
-        square != Seat(playerId).myGlobalStartPos) {
+        !CheckGlobalPosIsMyStartGlobalPos(playerId, square)) {
         shanishModeTokensStoreForKickOutInSpecialPosition.push_back({playerId, tokenId});
     }
     const auto tokens = TokensOn(square);
@@ -72,19 +86,33 @@ void GamePlayManager::RemoveWallPosition(int square) {
     UpdateWall(square);
 }
 
+// Called once the leaving token's position has changed. The column is the seat's own, so any two make a
+// stack.
+void GamePlayManager::RemoveNotWallPosition(int square) {
+    if (TokensOn(square).size() < 2) RemoveOne(NotBolckagePositionList, square);
+}
+
 // The only writer of the wall lists and markers, so that they always say what the positions imply.
 void GamePlayManager::UpdateWall(int square) {
     const auto tokens = TokensOn(square);
     const bool shared = tokens.size() >= 2 && !tokens.front()->IsAtHome();
     if (!IsOnTrack(square)) return SetMember(NotBolckagePositionList, square, shared);
 
-    if (shared != Contains(blockagePositionList, square))
-        tilesWallHighLighter.Child(square).SetActive(shared);
+    if (shared && !Contains(blockagePositionList, square)) WallHighlighterOn(square);
+    if (!shared && Contains(blockagePositionList, square)) WallHighlighterOff(square);
     SetMember(blockagePositionList, square, shared);
     for (PlayerController* seat : playPlayerOnBoard) {
         const bool takesPart = std::ranges::count(tokens, seat->playerId, &TokenController::myPlayerId) > 0;
         SetMember(seat->myBlockedPosition, square, shared && takesPart);
     }
+}
+
+void GamePlayManager::WallHighlighterOn(int square) const {
+    tilesWallHighLighter.Child(square).Show();
+}
+
+void GamePlayManager::WallHighlighterOff(int square) const {
+    tilesWallHighLighter.Child(square).Hide();
 }
 
 void GamePlayManager::PlayerAllTokenPutHomeAndCheckWin(int playerId, int tokenId) {

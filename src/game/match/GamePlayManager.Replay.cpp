@@ -40,12 +40,13 @@ void GamePlayManager::ReplayQueue(bool animate) {
             std::get<std::function<void()>>(change)();
         }
     }
-    if (IsBoardStill() && std::exchange(areDiceWaiting, false)) PerfomeDiceOnToken(LOCAL_PLAYER_POSITION);
+    if (isMoveComplate() && std::exchange(areDiceWaiting, false)) PerfomeDiceOnToken(LOCAL_PLAYER_POSITION);
 }
 
 void GamePlayManager::Replay(const TokenMoveDataStore& move, bool animate) {
     if (Fits(Seat(move.playerId), move)) {
-        walk.Start(TokenMoveOnPath(move.playerId, move.tokenId, move.toMove, animate));
+        tokenMoveOnPathAnimationCoroutine.Start(
+            TokenMoveOnPath(move.playerId, move.tokenId, move.toMove, animate));
         return;
     }
     // What follows builds on a move that was never made.

@@ -18,11 +18,11 @@ void GamePlayManager::FindTokenReachPosition(int playerIndex, int tokenId, int v
         MultiPlayerManager::instance->RequestMakeMove(tokenId, value, passTurn);
         isOwnWalk = true;
     }
-    walk.Start(TokenMoveOnPath(playerIndex, tokenId, value, animate));
+    tokenMoveOnPathAnimationCoroutine.Start(TokenMoveOnPath(playerIndex, tokenId, value, animate));
 }
 
 void GamePlayManager::StopTokenMoveCoroutain() {
-    walk.StopAll();
+    tokenMoveOnPathAnimationCoroutine.StopAll();
     if (walker != nullptr) Seat(walker->myPlayerId).BonusSpriteSet(false, 0);
     walker = nullptr;
 }
@@ -42,15 +42,15 @@ Routine GamePlayManager::TokenMoveOnPath(int playerIndex, int tokenId, int value
     token.MovienLayerSetOnToken();
 
     for (int position = start + 1; animate && position <= target; ++position) {
-        walk.TweenMove(token.root, GlobalPositions::globalPositionsList[seat.myGlobalPath[position]],
-                       kStepTime);
+        tokenMoveOnPathAnimationCoroutine.TweenMove(
+            token.root, GlobalPositions::globalPositionsList[seat.myGlobalPath[position]], kStepTime);
         SoundsManager::TokenMoveSound();
         co_await Seconds(kStepTime);
     }
     Arrive(token);
 
     if (!IsOnline() || isOwnWalk) {
-        walk.Start(PlayOnAfterWalk(playerIndex));
+        tokenMoveOnPathAnimationCoroutine.Start(PlayOnAfterWalk(playerIndex));
     } else if (animate) {
         ReplayQueue(true);
     }
@@ -75,13 +75,26 @@ void GamePlayManager::LeaveSquare(TokenController& token, int newPosition) {
     const int square = token.tokenGlobalPosition;
     // It may still be flying back from a capture.
     CancelTweens(token.root);
-    token.SetPose({}, TokenController::kFullScale);
+    TokenPositionMangedToOutOfNest(token.myPlayerId, token.tokenId);
+    TokenScaleManagedOnMoveTime(token.myPlayerId, token.tokenId);
     token.SetLocalPosition(newPosition);
     if (square == START_POSITION) return;
 
     RemoveOne(shanishModeTokensStoreForKickOutInSpecialPosition, {token.myPlayerId, token.tokenId});
-    RemoveWallPosition(square);
+    if (IsOnTrack(square)) {
+        RemoveWallPosition(square);
+    } else {
+        RemoveNotWallPosition(square);
+    }
     SetManyTokenInSamePosition(square);
+}
+
+void GamePlayManager::TokenPositionMangedToOutOfNest(int playerId, int tokenId) {
+    GetTokenOnPlayer(playerId, tokenId).token_Sp.SetPosition({});
+}
+
+void GamePlayManager::TokenScaleManagedOnMoveTime(int playerId, int tokenId) {
+    GetTokenOnPlayer(playerId, tokenId).token_Sp.SetScale(TokenController::kFullScale);
 }
 
 void GamePlayManager::Arrive(TokenController& token) {

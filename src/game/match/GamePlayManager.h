@@ -134,7 +134,8 @@ public:
     // --- Online replay. What the server reports changes the board in order, one change at a time. ---
     using BoardChange = std::variant<TokenMoveDataStore, std::function<void()>>;
     void Enqueue(BoardChange change);
-    bool IsBoardStill() const { return walker == nullptr && tokenMovesStoreQueue.empty(); }
+    // The walk and the queue of moves to show are done.
+    bool isMoveComplate() const { return walker == nullptr && tokenMovesStoreQueue.empty(); }
     // Applies the running walk and everything that waits, without animation.
     void CatchUp();
     // The device's player loses his marks and popup, and his running walk leads to nothing further.
@@ -152,6 +153,8 @@ public:
     int ComputerCreateWall(int playerId, const MovebleTokens& tokens) const;
     static int TokenSafePositon(int playerId, const MovebleTokens& tokens);
     int GetAdvanceToken(int playerId, const MovebleTokens& tokens) const;
+    // The value, when a token of another seat stands on the square; else `kNone`.
+    int CheckMovebleDiceToKillOpponentToken(int playerId, int square, int value) const;
 
 private:
     // --- State ---
@@ -176,6 +179,7 @@ private:
     // --- From dice to a move ---
     void PerfomeDiceOnToken(int playerId);
     void HighLight(int playerId, const MovebleTokens& tokens);
+    void TokenEligibleToRotedColliderTrue(int playerId, int tokenId);
     void UseValue(int playerId, int value);
 
     // --- Legality. An empty list: the rules have acted themselves. No list: they dropped a reward move. ---
@@ -192,10 +196,12 @@ private:
     Routine TokenMoveOnPath(int playerIndex, int tokenId, int value, bool animate);
     Routine PlayOnAfterWalk(int playerIndex);
     void LeaveSquare(TokenController& token, int newPosition);
+    void TokenPositionMangedToOutOfNest(int playerId, int tokenId);
+    void TokenScaleManagedOnMoveTime(int playerId, int tokenId);
     void Arrive(TokenController& token);
     void LayerResetOnAllToken() const;
 
-    Owner walk;
+    Owner tokenMoveOnPathAnimationCoroutine;
     // The token that has left its square and not yet arrived.
     TokenController* walker = nullptr;
 
@@ -211,10 +217,16 @@ private:
     // --- Outcomes ---
     void KickOutOpponentToken(int square, int playerId);
     TokenController* ChooseVictim(int square, int playerId) const;
+    bool CheckGlobalPosIsMyStartGlobalPos(int playerId, int square) const;
+    // The first token of another seat on this seat's start square.
+    TokenController* OtherPlayerTokenKickOutInSpacialPosition(int playerId) const;
     void SendToNest(TokenController& token);
     void BuildWall(int playerId, int tokenId, int square);
     void RemoveWallPosition(int square);
+    void RemoveNotWallPosition(int square);
     void UpdateWall(int square);
+    void WallHighlighterOn(int square) const;
+    void WallHighlighterOff(int square) const;
     void PlayerAllTokenPutHomeAndCheckWin(int playerId, int tokenId);
     void PutAtHome(const TokenController& token);
     void GrantReward(int value);

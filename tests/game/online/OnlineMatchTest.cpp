@@ -22,7 +22,7 @@ protected:
     }
     void ExpectAtRest(const TokenPositions& tokens) const {
         game->Advance(5);
-        EXPECT_TRUE(Engine().IsBoardStill());
+        EXPECT_TRUE(Engine().isMoveComplate());
         EXPECT_EQ(Driver::Match().tokens, tokens);
         EXPECT_THAT(BrokenInvariants(), IsEmpty());
     }
@@ -36,7 +36,7 @@ TEST_F(OnlineMatch, MovesThatPileUpAreEachAppliedOnceWithTheirCaptures) {
     Send("resKickOut", {{"iUserId", "1"}});
     SendMove(2, 1, 20);
     game->Advance(0.6);
-    EXPECT_FALSE(Engine().IsBoardStill()) << "the last move walks";
+    EXPECT_FALSE(Engine().isMoveComplate()) << "the last move walks";
     EXPECT_THAT(Driver::Match().tokens.at(0), ElementsAre(N, N, N, N)) << "the others are placed at once";
     ExpectAtRest({{0, {N, N, N, N}}, {2, {9, 40, N, N}}});
     EXPECT_THAT(Engine().diceStoreInList, IsEmpty());
