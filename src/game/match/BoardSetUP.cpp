@@ -89,7 +89,7 @@ void BoardSetUP::InitializePlayerOnBoard(int playerSize) {
     playerNameCounter = 0;
     for (int index = 0; index < playerSize; ++index) {
         PlayerController& seat = Match().Seat(GetPlayerLocalId(ServerSeatOf(index, playerSize)));
-        SetMember(Match().playPlayerOnBoard, &seat, true);
+        AddPlayerPlayPlayerOnBoardList(seat.playerId);
         seat.playingStatus = PlayingStatus::isPlaying;
         seat.root.Show();
         seat.myGiftButton.SetActive(GamePlayManager::IsOnline());
@@ -99,6 +99,10 @@ void BoardSetUP::InitializePlayerOnBoard(int playerSize) {
     DressGameScreen();
     if (!GamePlayManager::IsOnline()) Match().TurnManager(kNone, true);
     StackManager::instance->stack.clear();
+}
+
+void BoardSetUP::AddPlayerPlayPlayerOnBoardList(int playerId) {
+    SetMember(Match().playPlayerOnBoard, &Match().Seat(playerId), true);
 }
 
 void BoardSetUP::GlobalCheck() {
@@ -111,27 +115,41 @@ void BoardSetUP::GlobalCheck() {
     }
 }
 
-void BoardSetUP::SeatOfflinePlayer(PlayerController& seat) {
-    const std::string name = "Player " + std::to_string(++playerNameCounter);
-    seat.SetName(name, name);
-    DressDice(seat, InventoryManager::instance->FindDice(CurrentUser().oInverntory.iDiceInventoryId));
+void BoardSetUP::SeatOfflinePlayer(const PlayerController& seat) {
+    SetOflineGamePlayerName(seat.playerId);
     if (UiManager::instance->myOflineType == OflineType::local) {
         seat.profileButton.OnTap(
             [id = seat.playerId] { UiManager::instance->OpenRemovePlayerPanel(true, id); });
     }
 }
 
-void BoardSetUP::SeatOnlinePlayer(PlayerController& seat) const {
+void BoardSetUP::SetOflineGamePlayerName(int playerId) {
+    SetPlayerName(playerId, "Player " + std::to_string(++playerNameCounter));
+}
+
+// Offline every seat wears the device user's dice.
+void BoardSetUP::SetPlayerName(int playerId, const std::string& playerName) {
+    PlayerController& seat = Match().Seat(playerId);
+    DressDice(seat, InventoryManager::instance->FindDice(CurrentUser().oInverntory.iDiceInventoryId));
+    seat.SetName(playerName, playerName);
+}
+
+void BoardSetUP::SeatOnlinePlayer(const PlayerController& seat) const {
+    SetOnlineGamePlayerName(seat.playerId);
+    seat.profileButton.OnTap([id = seat.playerId] { UiManager::instance->OpenProfile(true, id); });
+    seat.myGiftButton.OnTap([id = seat.playerId] { EmojiAndChatManager::instance->GiftPanelButtonId(id); });
+}
+
+void BoardSetUP::SetOnlineGamePlayerName(int playerIndex) const {
+    PlayerController& seat = Match().Seat(playerIndex);
     const GameRoom::PlayerData& player =
-        *MultiPlayerManager::instance->RoomPlayerAt(GetServerId(seat.playerId));
+        *MultiPlayerManager::instance->RoomPlayerAt(GetServerId(playerIndex));
     seat.SetOnlineName(FirstName(player.sName));
     const std::string& skinId = player.oInverntory.iDiceInventoryId;
     DressDice(seat, skinId == InventoryManager::kBuiltInDice ? nullptr
                                                              : InventoryManager::instance->FindDice(skinId));
     ImageDownloader::Load(seat.profilePicture, player.sProPic,
-                          {.cached = seat.playerId == LOCAL_PLAYER_POSITION});
-    seat.profileButton.OnTap([id = seat.playerId] { UiManager::instance->OpenProfile(true, id); });
-    seat.myGiftButton.OnTap([id = seat.playerId] { EmojiAndChatManager::instance->GiftPanelButtonId(id); });
+                          {.cached = playerIndex == LOCAL_PLAYER_POSITION});
 }
 
 // Every seat takes the colour of the nest it sits at.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Singleton.h"
@@ -44,13 +45,17 @@ public:
     // --- Seating ---
     void OfflineGamePlaySetUp();
     void InitializePlayerOnBoard(int playerSize);
+    void AddPlayerPlayPlayerOnBoardList(int playerId);
+    void SetOflineGamePlayerName(int playerId);
+    void SetPlayerName(int playerId, const std::string& playerName);
+    void SetOnlineGamePlayerName(int playerIndex) const;
 
     const Node BoardObject;
 
 private:
     static void GlobalCheck();
-    void SeatOfflinePlayer(PlayerController& seat);
-    void SeatOnlinePlayer(PlayerController& seat) const;
+    void SeatOfflinePlayer(const PlayerController& seat);
+    void SeatOnlinePlayer(const PlayerController& seat) const;
     void HandOutColors() const;
     static void TokenInitialize(PlayerController& seat);
 
