@@ -53,10 +53,19 @@ void TokenController::AnimationChipAndIsEligibleToRotedTrueFalse(bool flag) {
     animChip.SetActive(flag);
     if (flag) {
         SetLayer(kPlayableLayer);
-        Spin(animChip, kChipTurnTime);
+        StartRotetion();
     } else {
-        StopAll();
+        StopRotetion();
     }
+}
+
+void TokenController::StartRotetion() {
+    Spin(animChip, kChipTurnTime);
+}
+
+void TokenController::StopRotetion() {
+    StopAll();
+    animChip.SetRotation(0);
 }
 
 void TokenController::RingTrueFalseForIsEligibleToken(bool flag) const {

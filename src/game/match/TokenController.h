@@ -52,6 +52,8 @@ public:
 
 private:
     void SetLayer(int order) const;
+    void StartRotetion();
+    void StopRotetion();
 
     const Node animChip = token_Sp.Child("Chip");
     const Node iconPlus = token_Sp.Child("Icon_Plus");
