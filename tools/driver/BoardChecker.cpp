@@ -61,7 +61,7 @@ void CheckLists(const std::map<int, Tokens>& bySquare, Faults& faults) {
     std::set<int> stacks;
     std::map<int, std::set<int>> wallsBySeat;
     for (const auto& [square, tokens] : bySquare) {
-        if (tokens.size() < 2 || tokens.front()->IsAtHome()) continue;
+        if (tokens.size() < 2 || tokens.front()->isTokenWin()) continue;
         if (!IsOnTrack(square)) {
             stacks.insert(square);
         } else {
@@ -106,7 +106,7 @@ void CheckToken(const TokenController& token, bool hasCompany, Faults& faults) {
 
     const Vec2 place = token.IsAtNest() ? GlobalPositions::playerNestPosition[seat][token.tokenId]
                                         : GlobalPositions::globalPositionsList[square];
-    const float spread = hasCompany || token.IsAtHome() ? kWidestSpread : kTolerance;
+    const float spread = hasCompany || token.isTokenWin() ? kWidestSpread : kTolerance;
     if (!token.token_Sp.IsShown() || !IsNear(token.root.Position(), place, kTolerance) ||
         !IsNear(token.token_Sp.Position(), {}, spread)) {
         faults.push_back(NameOf(token) + " is not drawn on square " + std::to_string(square));

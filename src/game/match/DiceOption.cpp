@@ -32,13 +32,17 @@ DiceOption::DiceOption(const Node& popup) : root(popup) {
 }
 
 void DiceOption::Open(const TokenController& token, int colorId) {
-    playerId = token.myPlayerId;
-    tokenId = token.tokenId;
+    SetPlayerIdAndTokenId(token.myPlayerId, token.tokenId);
     root.Set("colorId", colorId);
     PointAt(token);
     SoundsManager::ChatPopUpSound();
     root.Show();
     TweenScale(panel, 1, kPopInTime).OnComplete([this] { offButton.Show(); });
+}
+
+void DiceOption::SetPlayerIdAndTokenId(int player, int token) {
+    playerId = player;
+    tokenId = token;
 }
 
 void DiceOption::Close() {
@@ -51,8 +55,8 @@ void DiceOption::Close() {
 void DiceOption::SetValueToDiceOptionUI(int first, int second) {
     diceOneInt = first;
     diceTwoInt = second;
-    diceOneButton.Child("Text").SetText(std::to_string(first));
-    diceTwoButton.Child("Text").SetText(std::to_string(second));
+    diceOneText.SetText(std::to_string(first));
+    diceTwoText.SetText(std::to_string(second));
 }
 
 void DiceOption::DiceOneButtonClick() const {

@@ -13,6 +13,7 @@ public:
     void Open(const TokenController& token, int colorId);
     void Close();
     void SetValueToDiceOptionUI(int first, int second);
+    void SetPlayerIdAndTokenId(int player, int token);
 
     void DiceOneButtonClick() const;
     void DiceTwoButtonClick() const;
@@ -26,6 +27,8 @@ public:
     const Node panel = root.Child("Panel");
     const Node diceOneButton = panel.Child("Dice_One");
     const Node diceTwoButton = panel.Child("Dice_Two");
+    const Node diceOneText = diceOneButton.Child("Text");
+    const Node diceTwoText = diceTwoButton.Child("Text");
 
 private:
     void PointAt(const TokenController& token) const;

@@ -30,7 +30,7 @@ void SetTokenInZigZagPosition(const RingOffsets& ringPositionArray,
 
 void GamePlayManager::SetManyTokenInSamePosition(int globlePos) const {
     const auto tokens = TokensOn(globlePos);
-    if (tokens.empty() || tokens.size() > kTokensPerSeat || tokens.front()->IsAtHome()) return;
+    if (tokens.empty() || tokens.size() > kTokensPerSeat || tokens.front()->isTokenWin()) return;
 
     const auto& spreads = isRowOrColumn[globlePos] == 0 ? MorthenTokenAdjustmentPositionRow
                                                         : MorthenTokenAdjustmentPositionColumn;

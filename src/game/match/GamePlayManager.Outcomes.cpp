@@ -95,7 +95,7 @@ void GamePlayManager::RemoveNotWallPosition(int square) {
 // The only writer of the wall lists and markers, so that they always say what the positions imply.
 void GamePlayManager::UpdateWall(int square) {
     const auto tokens = TokensOn(square);
-    const bool shared = tokens.size() >= 2 && !tokens.front()->IsAtHome();
+    const bool shared = tokens.size() >= 2 && !tokens.front()->isTokenWin();
     if (!IsOnTrack(square)) return SetMember(NotBolckagePositionList, square, shared);
 
     if (shared && !Contains(blockagePositionList, square)) WallHighlighterOn(square);
@@ -141,7 +141,7 @@ void GamePlayManager::GrantReward(int value) {
 
 void GamePlayManager::SkipTurnAndHigherTokenPutHome(int playerId) {
     if (TokenController& token = GetTokenOnPlayer(playerId, GetHigherToken(playerId));
-        token.IsOutOfNest() && !token.IsAtHome()) {
+        token.IsOutOfNest() && !token.isTokenWin()) {
         SendToNest(token);
         Announce(playerId, "STR_MSG_Punished_For_3_Time_Double_Dice_Then_Token_Put_The_Nest");
     }
@@ -153,7 +153,7 @@ void GamePlayManager::SkipTurnAndHigherTokenPutHome(int playerId) {
 int GamePlayManager::GetHigherToken(int playerId) const {
     // A token at home is out of the penalty's reach.
     const auto exposure = [](const TokenController& token) {
-        return token.IsAtHome() ? START_POSITION - 1 : token.tokenLocalPosition;
+        return token.isTokenWin() ? START_POSITION - 1 : token.tokenLocalPosition;
     };
     return std::ranges::max_element(Seat(playerId).myTokenList, {}, exposure)->tokenId;
 }

@@ -102,7 +102,7 @@ void GamePlayManager::Arrive(TokenController& token) {
     Seat(token.myPlayerId).BonusSpriteSet(false, 0);
     token.root.SetPosition(token.BoardPoint());
     LayerResetOnAllToken();
-    if (token.IsAtHome()) return PlayerAllTokenPutHomeAndCheckWin(token.myPlayerId, token.tokenId);
+    if (token.isTokenWin()) return PlayerAllTokenPutHomeAndCheckWin(token.myPlayerId, token.tokenId);
 
     KickOutOpponentToken(token.tokenGlobalPosition, token.myPlayerId);
     BuildWall(token.myPlayerId, token.tokenId, token.tokenGlobalPosition);
@@ -113,7 +113,7 @@ void GamePlayManager::SetTokenOnPosition(int playerId, int tokenId, int endLocal
     TokenController& token = GetTokenOnPlayer(playerId, tokenId);
     LeaveSquare(token, endLocalPosition);
     token.root.SetPosition(token.BoardPoint());
-    if (token.IsAtHome()) {
+    if (token.isTokenWin()) {
         PutAtHome(token);
     } else if (token.IsOutOfNest()) {
         BuildWall(playerId, tokenId, token.tokenGlobalPosition);

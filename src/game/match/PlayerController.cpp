@@ -29,7 +29,7 @@ PlayerController::PlayerController(const Node& board, int id)
 }
 
 bool PlayerController::CheckIsAllTokenAtHome() const {
-    return std::ranges::all_of(myTokenList, &TokenController::IsAtHome);
+    return std::ranges::all_of(myTokenList, &TokenController::isTokenWin);
 }
 
 void PlayerController::ResetPlayerData() {

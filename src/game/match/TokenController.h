@@ -19,7 +19,7 @@ public:
 
     bool IsAtNest() const { return tokenLocalPosition == START_POSITION; }
     bool IsOutOfNest() const { return !IsAtNest(); }
-    bool IsAtHome() const { return tokenLocalPosition == LAST_TOKEN_LOCAL_HOME_POSITION; }
+    bool isTokenWin() const { return tokenLocalPosition == LAST_TOKEN_LOCAL_HOME_POSITION; }
     // Records the position at once; the picture follows when it is moved.
     void SetLocalPosition(int position);
     // Where the root belongs now: on the token's square or its nest slot.
