@@ -36,6 +36,12 @@ void LeaveSettings() {
     }
 }
 
+// Over the settings, the key takes the question down without the click that its buttons make.
+void LeaveQuestion() {
+    if (!SettingManager::instance->settingPanel.IsShown()) SoundsManager::UIButtonClickSound();
+    UserManager::instance->ConformationRejectButton();
+}
+
 void LeaveLeaderboard() {
     UiManager& ui = *UiManager::instance;
     if (ui.pnlLeaderboardInfo.IsShown()) {
@@ -92,8 +98,7 @@ std::vector<BackRule> BackRules() {
          [] { EmojiAndChatManager::instance->GiftPanelOnOff(false); }},
         {UserManager::instance->gameChallegeStorePanel,
          [] { UserManager::instance->StoreChallengeNotificationPanelOnOff(false); }},
-        {UserManager::instance->conformationPanel,
-         WithClick([] { UserManager::instance->ConformationRejectButton(); })},
+        {UserManager::instance->conformationPanel, LeaveQuestion},
         {ui->gamePlaySettingPanel, [ui] { ui->GamePlayMenuPopUpPanelOnOff(false); }},
         {ui->removePlayerForLocalGamePlayConformationPanel, [ui] { ui->OpenRemovePlayerPanel(false, -1); }},
         {BonusAndRewardManager::instance->pnlLuckyDicePanel,

@@ -145,5 +145,19 @@ TEST_F(Settings, TheBackKeyClosesTheLanguagesAndThenTheSettings) {
     EXPECT_FALSE(Shown("Setting_Panel"));
 }
 
+TEST_F(Settings, TheBackKeyTakesTheDeletionQuestionDownSilentlyAndLeavesTheSettings) {
+    LaunchToSettings();
+    Tap("BG/Panel/DeleteAccount_Button");
+    EXPECT_THAT(Stack(), ElementsAre("Setting_Panel", "Confirmation_Panel"));
+    Sounds();
+    Back();
+    EXPECT_THAT(Sounds(), IsEmpty());
+    EXPECT_FALSE(Shown("Confirmation_Panel"));
+    EXPECT_THAT(Stack(), ElementsAre("Setting_Panel"));
+    Back();
+    EXPECT_THAT(Sounds(), ElementsAre("sounds/click.wav"));
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tavolux
