@@ -23,9 +23,11 @@ void UiManager::BackToLobbyPanel() {
     if (gamePlayScreen.IsShown()) {
         const bool online = myGameMode == GameMode::online;
         if (online) TimerController::instance->TimerResetAllPlayer();
-        const auto leave = [online] {
-            online ? MultiPlayerManager::instance->RequestLeave()
-                   : AdManager::instance->ShowInterstitial("LeaveGamePlay");
+        // Offline the answer goes straight to the ad gate, which must not open over the question.
+        const auto leave = [this, online] {
+            if (online) return MultiPlayerManager::instance->RequestLeave();
+            SetPopupOpen(askForConfirmation, false);
+            AdManager::instance->ShowInterstitial("LeaveGamePlay");
         };
         SetPopupOpen(gamePlaySettingPanel, false);
         AskForConfirmation("STR_Leave_Game_Title", "STR_MSG_Are_You_Sure_You_Want_To_Leave", leave, stay);

@@ -49,6 +49,8 @@ protected:
     void SitThroughTheAd(const std::function<bool()>& arrived) const {
         EXPECT_TRUE(Shown("PNL_AdBreak/BG/IMG_Progress"));
         EXPECT_FALSE(Shown(kAd));
+        // Whatever question led here has been answered, and is down before the break.
+        EXPECT_FALSE(Shown(kQuestion));
         const auto stack = Stack();
         game->Back();
         game->Advance(1.5);
