@@ -146,6 +146,21 @@ TEST_F(Turns, NothingOfARollOutlivesItsSeatOrItsMatch) {
     }
 }
 
+TEST_F(Turns, ANewRollTakesDownTheLineAboutTheLastOne) {
+    const auto boardLine = [this] {
+        return Shown("CenterTextParentImage") ? Text("TMP_GamePlay_Center_Info_Text") : "";
+    };
+    Arrange({.seats = 2}, {{2, {10, N, N, N}}});
+    Throw(3, 4);
+    AdvanceUntil([] { return Situation() == "2 rolls"; });
+    EXPECT_EQ(boardLine(), Engine().Seat(0).myColorName + " can't move");
+
+    Throw(6, 3);
+    EXPECT_EQ(boardLine(), "");
+    AdvanceUntil([] { return Situation() == "2 picks die 6 3"; });
+    EXPECT_EQ(boardLine(), "");
+}
+
 TEST_F(Turns, LeavingStopsTheComputerAndTheWinnerPanel) {
     Arrange({.seats = 2, .type = OflineType::cpu});
     Throw(3, 4);
