@@ -52,7 +52,7 @@ void TokenController::AnimationChipAndIsEligibleToRotedTrueFalse(bool flag) {
     token_Sp.SetTappable(flag);
     animChip.SetActive(flag);
     if (flag) {
-        SetLayer(kPlayableLayer);
+        SetPeticularTokenLayerSortingForMoveing();
         StartRotetion();
     } else {
         StopRotetion();
@@ -90,6 +90,10 @@ void TokenController::NormalLayerSetOnToken() const {
 
 void TokenController::MovienLayerSetOnToken() const {
     SetLayer(kMovingLayer);
+}
+
+void TokenController::SetPeticularTokenLayerSortingForMoveing() const {
+    SetLayer(kPlayableLayer);
 }
 
 void TokenController::CLick() {

@@ -52,6 +52,8 @@ public:
 
 private:
     void SetLayer(int order) const;
+    // A playable token rises above those at rest, below a walking one.
+    void SetPeticularTokenLayerSortingForMoveing() const;
     void StartRotetion();
     void StopRotetion();
 
