@@ -49,6 +49,9 @@ QNetworkReply* SendOnce(QNetworkAccessManager& network, QNetworkRequest message,
     message.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     for (const auto& [name, value] : request.headers) message.setRawHeader(name.c_str(), value.c_str());
 
+    // Qt never tells that a request with an empty body has gone out, and so it would be timed as one that
+    // never connected; without a body it is told like any other.
+    if (request.form.empty()) return network.sendCustomRequest(message, request.method.c_str());
     auto* form = new OneWayBody(Encode(request.form));
     QNetworkReply* reply = network.sendCustomRequest(message, request.method.c_str(), form);
     form->setParent(reply);

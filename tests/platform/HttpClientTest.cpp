@@ -121,13 +121,36 @@ TEST_F(HttpClientTest, CredentialsFollowNoRedirect) {
 }
 
 TEST_F(HttpClientTest, TheTwoTimeOutsAreToldApart) {
-    client->requestTimeout = 50ms;
-    EXPECT_EQ(Fetch({.url = server.Url("/silent")}).state, timedOut);
-    EXPECT_EQ(Fetch({"POST", server.Url("/silent"), {}, {{"a", "1"}}}).state, timedOut);
+    // The reply limit is the longer, so that a reply timed by the connection limit would show.
+    client->connectTimeout = 100ms;
+    client->requestTimeout = 400ms;
+    const HttpRequest connected[] = {
+        {.url = server.Url("/silent")},
+        {"GET", server.Url("/silent"), {{"Language", "English"}}},
+        {"GET", server.Url("/silent"), {}, {{"a", "1"}}},
+        {"POST", server.Url("/silent"), {}, {{"a", "1"}}},
+        {"POST", server.Url("/silent")},
+        {"PUT", server.Url("/silent")},
+        {"DELETE", server.Url("/silent"), {{"Language", "English"}}},
+    };
+    for (const HttpRequest& request : connected) {
+        SCOPED_TRACE(request.method + (request.headers.empty() ? "" : " with headers") +
+                     (request.form.empty() ? "" : " with a form"));
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResult result = Fetch(request);
+        EXPECT_EQ(result.state, timedOut) << result.error;
+        // Qt's timers may fire a little early.
+        EXPECT_GE(std::chrono::steady_clock::now() - start, client->requestTimeout * 9 / 10);
+    }
 
-    // The plain server never answers the TLS handshake.
-    client->connectTimeout = 200ms;
+    // The plain server never answers the TLS handshake, so the connection is never made.
     EXPECT_EQ(Fetch({.url = server.Url("/").insert(4, "s")}).state, connectionTimedOut);
+    for (const std::string method : {"GET", "POST", "PUT"}) {
+        EXPECT_EQ(Fetch({method, server.Url("/").insert(4, "s"), {{"Language", "English"}}}).state,
+                  connectionTimedOut)
+            << method;
+    }
+    EXPECT_EQ(Fetch({"POST", server.Url("/").insert(4, "s"), {}, {{"a", "1"}}}).state, connectionTimedOut);
 }
 
 TEST_F(HttpClientTest, AbortEndsARequestOnceAndHangsUp) {

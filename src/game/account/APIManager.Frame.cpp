@@ -68,6 +68,9 @@ void APIManager::RequestPerform(const HttpResult& result) {
     if (result.state == RequestState::connectionTimedOut) {
         ShowError(Localized("STR_MSG_Connetion_Time_Out"), kCallerTag);
         if (!UiManager::instance->gamePlayScreen.IsShown()) UiManager::instance->OpenMenuMenu(true);
+    } else if (result.state == RequestState::timedOut) {
+        // Whatever it asked may have been done all the same, so the player is told rather than left waiting.
+        ShowError(Localized("STR_MSG_Reply_Time_Out"), kCallerTag);
     }
     HideBusy();
 }

@@ -3,7 +3,9 @@
 #include "game/online/MultiPlayerManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/UiManager.h"
+#include "platform/HttpClient.h"
 #include "support/ServerTest.h"
+#include "support/WebServer.h"
 
 namespace tavolux {
 namespace {
@@ -101,6 +103,38 @@ TEST_F(Api, AFailedOrUnusableReplyChangesNothingAndEndsTheOverlay) {
     Settle();
     EXPECT_EQ(TakeMessage(), unreadable);
     EXPECT_EQ(CurrentUser()._id + Token(), before);
+}
+
+TEST_F(Api, ASlowReplyAndAConnectionNeverMadeAreEachReported) {
+    using namespace std::chrono_literals;
+    SignIn();
+    HttpClient& http = *HttpClient::instance;
+    http.connectTimeout = 100ms;
+    http.requestTimeout = 400ms;
+    const std::string slowReply = Localized("STR_MSG_Reply_Time_Out");
+    ASSERT_NE(slowReply, Localized("STR_MSG_Connetion_Time_Out"));
+
+    server.Hold("GET", kProfile);
+    Client().GetProfileApi();
+    Until([this] { return Shown("Message_Panel"); });
+    EXPECT_EQ(TakeMessage(), slowReply);
+    server.Release();
+
+    server.Hold("POST", "/api/inventory/equip");
+    Client().InventoryProductEquipApi("Inventory Coin Use", "lagoon");
+    Until([this] { return Shown("Message_Panel"); });
+    EXPECT_EQ(TakeMessage(), slowReply);
+    server.Release();
+    Settle();
+
+    // This plain server never answers the TLS handshake.
+    const WebServer silent;
+    const std::string address = ConstanKeys::API_BASE_URL;
+    ConstanKeys::API_BASE_URL = silent.Url("/api/").insert(4, "s");
+    Client().GetProfileApi();
+    Until([this] { return Shown("Message_Panel"); });
+    EXPECT_EQ(TakeMessage(), Localized("STR_MSG_Connetion_Time_Out"));
+    ConstanKeys::API_BASE_URL = address;
 }
 
 TEST_F(Api, ARejectedTokenSignsOutAndLateRepliesAreDropped) {
