@@ -3,6 +3,7 @@
 #include "game/rewards/IAPManager.h"
 #include "game/screens/LocalizationManager.h"
 #include "game/screens/UiManager.h"
+#include "platform/PreferenceStore.h"
 #include "platform/PurchaseServiceStandIn.h"
 #include "support/ServerTest.h"
 
@@ -156,6 +157,45 @@ TEST_F(Store, AFailedCreditIsSentAgainByATapAndByARestore) {
     game->Advance(1);
     Settle();
     ExpectPacksCredited(1);
+}
+
+TEST_F(Store, APendingPackWaitsForTheAccountThatBoughtIt) {
+    const auto coinsOf = [this](const std::string& id) {
+        for (const auto& account : server.Post("/test/accounts")) {
+            if (account["profile"]["_id"] == id) return account["profile"]["nToken"].get<std::int64_t>();
+        }
+        return std::int64_t{-1};
+    };
+    const auto signInAs = [this](const std::string& id) {
+        PreferenceStore::SetString("auth_token", server.Post("/test/token", {{"id", id}}).get<std::string>());
+        Relaunch();
+        ASSERT_EQ(CurrentUser()._id, id);
+    };
+    OpenStore();
+    const std::string buyer = CurrentUser()._id;
+    server.Script("POST", kPurchase, 500, R"({"status": 500, "message": "Later"})");
+    Tap(kPack);
+    Pay();
+    Settle();
+    UiManager::instance->MessagePanelOnOff("", "", false, "");
+    const std::size_t posted = server.Requests("POST", kPurchase).size();
+
+    const std::string other = server.Post("/test/add-buddy", {{"id", buyer}})["_id"];
+    signInAs(other);
+    APIManager::instance->RefreshTokenApi();
+    Settle();
+    EXPECT_THAT(server.Requests("POST", kPurchase), SizeIs(posted));
+    EXPECT_EQ(coinsOf(other), CurrentUser().nToken);
+    EXPECT_EQ(coinsOf(buyer), kCoins);
+    EXPECT_THAT(PurchaseServiceStandIn::Unfinished(), SizeIs(1));
+
+    signInAs(buyer);
+    EXPECT_EQ(coinsOf(buyer), kCoins + kPackCoins);
+    EXPECT_EQ(CurrentUser().nToken, kCoins + kPackCoins);
+    EXPECT_THAT(PurchaseServiceStandIn::Unfinished(), IsEmpty());
+    signInAs(other);
+    signInAs(buyer);
+    EXPECT_EQ(coinsOf(buyer), kCoins + kPackCoins);
 }
 
 TEST_F(Store, OnlySoundPacksThatThePlatformSellsGetATile) {

@@ -16,6 +16,24 @@ namespace {
 
 using Row = InAppData::Store;
 
+// The account that bought each unfinished purchase, by receipt: no other account may be credited with it.
+constexpr std::string_view kBuyersKey = "purchase_buyers";
+
+std::string BuyerOf(const Purchase& purchase) {
+    return Json::Parse(PreferenceStore::GetString(kBuyersKey))[purchase.receipt].Text();
+}
+
+// An empty buyer forgets the purchase's.
+void SetBuyer(const Purchase& purchase, std::string_view buyer) {
+    const Json buyers = Json::Parse(PreferenceStore::GetString(kBuyersKey));
+    std::vector<std::pair<std::string, Json>> kept;
+    for (const std::string& receipt : buyers.Keys()) {
+        if (receipt != purchase.receipt) kept.emplace_back(receipt, buyers[receipt]);
+    }
+    if (!buyer.empty()) kept.emplace_back(purchase.receipt, buyer);
+    PreferenceStore::SetString(kBuyersKey, Json::Object(kept).Dump());
+}
+
 std::vector<Row>& Rows() {
     return APIManager::instance->InAppDataList.data;
 }
@@ -96,12 +114,19 @@ void IAPManager::BuyProductID(std::string_view productId, std::string_view store
 
     currentPurchaseProductId = productId;
     iStoreId = storeId;
+    buyerId = CurrentUser()._id;
     m_StoreController->InitiatePurchase(*product);
 }
 
 void IAPManager::ProcessPurchase(const Purchase& purchase) {
     Log("Store => paid for ", purchase.productId);
     if (!Contains(pendingPurchases, purchase)) pendingPurchases.push_back(purchase);
+    if (BuyerOf(purchase).empty()) {
+        // One kept by an older version has no buyer: the account signed in when it comes back is the
+        // likeliest, and it is bound to that one from then on.
+        const bool boughtNow = purchase.productId == currentPurchaseProductId && !buyerId.empty();
+        SetBuyer(purchase, boughtNow ? buyerId : CurrentUser()._id);
+    }
     Post(purchase);
     if (!CurrentUser()._id.empty()) UiManager::instance->SetHeaderData();
 }
@@ -119,7 +144,8 @@ const Row* IAPManager::RowOf(const Purchase& purchase) const {
 void IAPManager::Post(const Purchase& purchase) const {
     PreferenceStore::SetString(ConstanKeys::PREF_PURCHASED_PRODUCT_RECEIPT, purchase.receipt);
     const Row* row = RowOf(purchase);
-    if (!row || purchase.receipt.empty() || CurrentUser()._id.empty()) {
+    const std::string buyer = BuyerOf(purchase);
+    if (!row || purchase.receipt.empty() || buyer.empty() || buyer != CurrentUser()._id) {
         Log("Store => ", purchase.productId, " cannot be credited now");
         return HideBusy();
     }
@@ -135,6 +161,7 @@ void IAPManager::CompletePurchase(std::string_view receipt) {
     if (purchase == pendingPurchases.end()) return;
     Log("Store => credited ", purchase->productId);
     m_StoreController->ConfirmPendingPurchase(receipt);
+    SetBuyer(*purchase, "");
     pendingPurchases.erase(purchase);
 }
 

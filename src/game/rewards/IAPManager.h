@@ -12,14 +12,14 @@
 namespace tavolux {
 
 // Sells the server's packs through the platform's store. Only the server credits a pack, and the purchase
-// stays pending until it has.
+// stays pending until it has; it is posted only while the account that bought it is signed in.
 class IAPManager : public Manager<IAPManager>, private StoreListener {
 public:
     // Once the server's list has arrived.
     void InitializedIap();
     void BuyProductID(std::string_view productId, std::string_view storeId);
     void RestorePurchases() const;
-    // Sends again what has been paid for in this run and not credited yet.
+    // Sends again what the signed-in account has paid for in this run and not had credited yet.
     void PostPendingPurchases() const;
     // The server has credited this receipt.
     void CompletePurchase(std::string_view receipt);
@@ -41,6 +41,8 @@ private:
     // The purchase started last: its product, and the server's row for it.
     std::string currentPurchaseProductId;
     std::string iStoreId;
+    // Who was signed in when it started.
+    std::string buyerId;
     std::vector<Purchase> pendingPurchases;
 };
 
