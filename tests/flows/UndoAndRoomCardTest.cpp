@@ -1,4 +1,5 @@
 #include "game/account/APIManager.h"
+#include "game/account/Balance.h"
 #include "game/match/GamePlayManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/online/TimerController.h"
@@ -14,11 +15,13 @@ namespace {
 // One on one against a bot, in a room that sells three undos at 5, 10 and 15 diamonds.
 class AgainstABot : public ServerTest {
 protected:
-    void StartMatchWith(int diamonds) {
+    void StartMatchWith(const nlohmann::json& diamonds) {
         server.Post("/test/rooms/config", {{"botWait", 0}, {"turnTime", 600'000}, {"seed", 1}});
         SignIn();
         server.Post("/test/profile", {{"nDiamond", diamonds}});
-        CurrentUser().nDiamond = diamonds;
+        // The server's total, as its profile reply brings it.
+        APIManager::instance->GetProfileApi();
+        Settle();
         Tap("OneOnOne_Button");
         Settle();
         game->Advance(1);
@@ -129,6 +132,33 @@ TEST_F(Undo, EachCostsMoreUntilNoneIsLeft) {
     Tap("Undo_Button");
     EXPECT_EQ(Text("TMP_Message_Text"), Localized("STR_MSG_You_Have_Reached_LimitTo_Undo"));
 }
+
+class UndoAtTheEdge : public Undo,
+                      public testing::WithParamInterface<std::pair<const char*, std::int64_t>> {};
+
+TEST_P(UndoAtTheEdge, IsChargedOnlyWithinTheRangeOfBalances) {
+    constexpr std::int64_t kFirstFee = 5;
+    const auto& [total, kept] = GetParam();
+    StartMatchWith(nlohmann::json::parse(total));
+    EXPECT_EQ(CurrentUser().nDiamond, kept);
+    const bool canPay = kept >= kFirstFee;
+    EXPECT_EQ(IsOffered(), canPay);
+    Throw(1, 2);
+    if (canPay) {
+        AwaitWindow();
+        Driver::FixDice(1, 1);
+        game->Tap("Undo_Button");
+    }
+    AwaitOwnRoll();
+    const std::int64_t left = canPay ? kept - kFirstFee : kept;
+    EXPECT_EQ(CurrentUser().nDiamond, left);
+    EXPECT_EQ(Text("TMP_GamePlay_Upper_Diamond"), UiManager::FormatPriceValue(left));
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerTotals, UndoAtTheEdge,
+                         testing::Values(std::pair{"9223372036854775807", kMaxBalance},
+                                         std::pair{"1e300", kMaxBalance},
+                                         std::pair{"-9223372036854775808", std::int64_t{0}}));
 
 TEST_F(Undo, ARejoinClosesTheWindowAndKeepsTheRoll) {
     StartMatchWith(20);

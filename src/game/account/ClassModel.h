@@ -47,8 +47,8 @@ struct UserData : BaseClass {
         };
 
         struct Statistics {
-            std::int64_t nToken = 0;
-            std::int64_t nDiamond = 0;
+            Balance nToken = 0;
+            Balance nDiamond = 0;
 
             TAVOLUX_FIELDS(nToken, nDiamond)
         };
@@ -61,8 +61,8 @@ struct UserData : BaseClass {
         std::string sName;
         std::string sReferCode;
         std::string dCreatedAt;
-        std::int64_t nToken = 0;
-        std::int64_t nDiamond = 0;
+        Balance nToken = 0;
+        Balance nDiamond = 0;
         int nFriends = 0;
         std::string ePlatform;
         int nReferralsl = 0;
@@ -128,7 +128,7 @@ struct SettingData {
 struct PlayerSummary {
     std::string _id;
     std::string sName;
-    std::int64_t nToken = 0;
+    Balance nToken = 0;
     std::string sProPic;
 
     TAVOLUX_FIELDS(_id, sName, nToken, sProPic)
@@ -278,9 +278,9 @@ struct GameRoom {
         // Undos used.
         int nUndo = 0;
         std::string sProPic;
-        std::int64_t nToken = 0;
+        Balance nToken = 0;
         std::int64_t nTokenWon = 0;
-        std::int64_t nDiamond = 0;
+        Balance nDiamond = 0;
         int nPlayedGames = 0;
         int n2pGamesWon = 0;
         int n2pPlayedGames = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/account/Balance.h"
 #include "platform/Json.h"
 
 // Inside a record: the fields that are read from the JSON keys of the same names.
@@ -21,6 +22,9 @@ inline void ReadInto(const Json& json, int& field) {
     field = json.Int();
 }
 inline void ReadInto(const Json& json, std::int64_t& field) {
+    field = json.Long();
+}
+inline void ReadInto(const Json& json, Balance& field) {
     field = json.Long();
 }
 inline void ReadInto(const Json& json, double& field) {

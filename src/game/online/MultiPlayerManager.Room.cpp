@@ -177,8 +177,7 @@ void MultiPlayerManager::OnInitializeGame(const Json& data) {
     HideBusy();
     GameRoom::Data& room = gameRoomDataObject->oData;
     room.aWinningAmount = FromJson<std::vector<std::int64_t>>(data["aWinningAmount"]);
-    std::int64_t& coins = CurrentUser().nToken;
-    if (room.nFee > 0 && coins > 0) coins -= std::min(room.nFee, coins);
+    CurrentUser().nToken -= room.nFee;
     UiManager::instance->UpdateHeaderCoinAndDiamoind();
     CanSeatRoom() ? StartMatch() : Rejoin();
 }

@@ -33,7 +33,7 @@ struct Currency {
     std::string_view storeSection;
     std::string_view icon;
     std::string_view logLabel;
-    std::int64_t UserData::Data::*balance;
+    Balance UserData::Data::*balance;
 };
 
 constexpr auto kCurrencies = std::to_array<Currency>({

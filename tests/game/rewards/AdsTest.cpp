@@ -199,8 +199,8 @@ TEST_F(AdsTest, OnlyAVideoWatchedToItsEndIsRewardedAndOnlyOnce) {
 
     const auto stored = server.Post("/test/accounts").back()["profile"];
     EXPECT_GT(CurrentUser().nToken + CurrentUser().nDiamond, before);
-    EXPECT_EQ(stored["nToken"], CurrentUser().nToken);
-    EXPECT_EQ(stored["nDiamond"], CurrentUser().nDiamond);
+    EXPECT_EQ(stored["nToken"], std::int64_t{CurrentUser().nToken});
+    EXPECT_EQ(stored["nDiamond"], std::int64_t{CurrentUser().nDiamond});
 }
 
 TEST_F(AdsTest, AVideoPaysOnlyTheRequestThatShowedIt) {
