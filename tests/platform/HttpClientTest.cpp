@@ -103,9 +103,12 @@ TEST_F(HttpClientTest, AnythingLessIsAnError) {
 
 TEST_F(HttpClientTest, ARequestIsNotRepeatedWhenItsConnectionBreaks) {
     server.replies["/buy"] = "";
-    for (const HttpFields& form : {HttpFields{{"item", "1"}}, HttpFields{}}) {
-        EXPECT_EQ(Fetch({"POST", server.Url("/buy"), {}, form}).state, error);
-        EXPECT_THAT(std::exchange(server.requests, {}), SizeIs(1));
+    for (const std::string method : {"POST", "PUT", "DELETE", "GET"}) {
+        for (const HttpFields& form : {HttpFields{{"item", "1"}}, HttpFields{}}) {
+            SCOPED_TRACE(method + (form.empty() ? " without a body" : ""));
+            EXPECT_EQ(Fetch({method, server.Url("/buy"), {{"Authorization", "token"}}, form}).state, error);
+            EXPECT_THAT(std::exchange(server.requests, {}), SizeIs(1));
+        }
     }
 }
 
