@@ -198,6 +198,18 @@ TEST_F(Store, APendingPackWaitsForTheAccountThatBoughtIt) {
     EXPECT_EQ(coinsOf(buyer), kCoins + kPackCoins);
 }
 
+TEST_F(Store, APurchaseKeptWithoutItsBuyerGoesToTheAccountSignedInWhenItComesBack) {
+    OpenStore();
+    server.Script("POST", kPurchase, 500, R"({"status": 500, "message": "Later"})");
+    Tap(kPack);
+    Pay();
+    Settle();
+    // As an older version left the profile.
+    PreferenceStore::DeleteKey("purchase_buyers");
+    Relaunch();
+    ExpectPacksCredited(1);
+}
+
 TEST_F(Store, OnlySoundPacksThatThePlatformSellsGetATile) {
     server.Script("GET", "/api/store", 200, R"({"data": [
         {"_id": "1", "sName": "small", "sDisplayValue": "25000", "eType": "COIN"},
