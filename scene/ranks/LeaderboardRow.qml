@@ -1,13 +1,11 @@
 import QtQuick
 import Tavolux
 
-// One entry of the leaderboard.
+// One entry of the leaderboard; the user's own entry is drawn like any other.
 PlayerRow {
     id: row
 
-    property bool own: false
-
-    tone: own ? Theme.green : Theme.violet
+    tone: Theme.violet
     rankLabel.objectName: "TMP_LeaderBoard_PopUp_Rank_Text"
     nameLabel.objectName: "TMP_LeaderBoard_PopUp_UserName_Text"
     coinLabel.objectName: "TMP_LeaderBoard_PopUp_CoinParent_CoinText"

@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "game/account/APIManager.h"
 #include "game/screens/RowList.h"
 #include "game/screens/UiManager.h"
@@ -61,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(Leaderboard, ShowsTheServersPlayersWithTheirPicturesAndMarksTheOwnRow) {
+TEST_F(Leaderboard, ShowsTheServersPlayersWithTheirPictures) {
     Open();
     ASSERT_EQ(server.Requests("GET", kPath).size(), 1);
     const auto& players = APIManager::instance->leaderboardData.response;
@@ -70,14 +72,30 @@ TEST_F(Leaderboard, ShowsTheServersPlayersWithTheirPicturesAndMarksTheOwnRow) {
     ASSERT_GT(rows.size(), 1);
     EXPECT_FALSE(Shown("TMP_Leaderboard_Empty"));
 
-    const auto own = std::ranges::find(players, CurrentUser()._id, &PlayerSummary::_id) - players.begin();
-    ASSERT_LT(own, std::ssize(rows));
-    for (int i = 0; i < std::ssize(rows); ++i) EXPECT_EQ(rows[i].GetFlag("own"), i == own) << i;
     Until([&] { return !rows.front().Child(kPicture).GetText("art").empty(); });
 
     Tap("BG/Friends_Button");
     Settle();
     EXPECT_EQ(Rows(kFriends).front().Child(kPicture).GetText("art"), "");
+}
+
+TEST_F(Leaderboard, TheUsersOwnRowIsDrawnLikeEveryOther) {
+    Serve({{{"_id", "first"}, {"sName", "Ada"}, {"nToken", 900}},
+           {{"_id", CurrentUser()._id}, {"sName", CurrentUser().sName}, {"nToken", 800}},
+           {{"_id", "third"}, {"sName", "Cy"}, {"nToken", 700}}});
+    Open();
+    const auto rows = Rows(kGlobal);
+    ASSERT_EQ(rows.size(), 3);
+    // The plank's colour beside its right end, where a leaderboard row has no buttons.
+    const QImage screen = game->Grab();
+    const auto plank = [&](const Node& row) {
+        const QQuickItem& item = *row.Item();
+        return screen.pixelColor(item.mapToScene({item.width() - 24, item.height() / 2}).toPoint())
+            .name()
+            .toStdString();
+    };
+    EXPECT_EQ(plank(rows[1]), plank(rows[0]));
+    EXPECT_EQ(plank(rows[1]), plank(rows[2]));
 }
 
 TEST_F(Leaderboard, BothTabsKeepTheReplysOrderWithOneRowForEachEntry) {

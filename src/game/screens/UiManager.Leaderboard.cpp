@@ -33,7 +33,6 @@ void SetTabChosen(const Node& panel, const Tab& tab, bool chosen) {
 void DrawRow(const Node& content, const Tab& tab, int index, const PlayerSummary& player) {
     const Node row = content.Spawn("LeaderboardRow", std::string(tab.rowName) + std::to_string(index));
     row.Set("rank", index + 1);
-    row.Set("own", player._id == CurrentUser()._id);
     row.Child("TMP_LeaderBoard_PopUp_UserName_Text")
         .SetText(tab.firstNames ? player.sName.substr(0, player.sName.find(' ')) : player.sName);
     row.Child("CoinParent/TMP_LeaderBoard_PopUp_CoinParent_CoinText")
