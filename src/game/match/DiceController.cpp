@@ -19,7 +19,9 @@ namespace {
 // Each die's distance from the middle, in board units.
 constexpr float kRestX = 0.32F;
 constexpr float kRollingX = 0.44F;
-constexpr double kSlideTime = 0.15;
+// The dice jump to their places; back to rest only once they have lain still a while.
+constexpr double kSlideTime = 0;
+constexpr double kBackToRestDelay = 0.7;
 
 constexpr Seconds kReadingTime{0.2};
 constexpr float kPlayedAlpha = 0.5F;
@@ -129,14 +131,14 @@ Routine DiceController::RollTo(Roll values) {
 }
 
 void DiceController::RollDiceAnimEndingMethod() {
-    SlideTo(kRestX);
+    SlideTo(kRestX, kBackToRestDelay);
     if (GamePlayManager::IsOnline() && myPlayerId != LOCAL_PLAYER_POSITION)
         MultiPlayerManager::TurnTimerReset(myPlayerId);
 }
 
-void DiceController::SlideTo(float x) {
-    TweenMove(Dice1Obj, {-x, 0}, kSlideTime).SetEase(Ease::outQuad);
-    TweenMove(Dice2Obj, {x, 0}, kSlideTime).SetEase(Ease::outQuad);
+void DiceController::SlideTo(float x, double delay) {
+    TweenMove(Dice1Obj, {-x, 0}, kSlideTime).SetDelay(delay);
+    TweenMove(Dice2Obj, {x, 0}, kSlideTime).SetDelay(delay);
 }
 
 void DiceController::CheckGameLogic() const {

@@ -43,9 +43,9 @@ private:
     Roll DrawValues() const;
     Routine WaitForServer();
     Routine RollTo(Roll values);
-    // The dice are down: they slide back, and another seat's turn ring starts afresh.
+    // The dice are down: they jump back a while later, and another seat's turn ring starts afresh.
     void RollDiceAnimEndingMethod();
-    void SlideTo(float x);
+    void SlideTo(float x, double delay = 0);
     void CheckGameLogic() const;
 
     Node root;

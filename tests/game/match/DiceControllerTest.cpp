@@ -137,6 +137,34 @@ TEST_F(DiceControllerTest, ATapRollsOnceAndNeverUnderAPanel) {
     EXPECT_THAT(Engine().diceStoreInList, testing::Contains(1));
 }
 
+TEST_F(DiceControllerTest, TheDiceJumpApartToRollAndBackOnlyWhileTheyLie) {
+    // One spin turn, one swollen turn and the last, slower one.
+    constexpr double kLandedTime = 0.15 + 0.15 + 0.44;
+    constexpr double kBackDelay = 0.7;
+    const Node first = Die("Square", 1);
+    const Node second = Die("Square", 2);
+    Engine().fixedRoll = {5, 1};
+    Dice().DiceRollAnimation();
+
+    // When, and to where, the dice move along x.
+    std::vector<std::tuple<double, float, float>> moves;
+    Vec2 was = first.Position();
+    for (int frame = 1; frame * kFrameTime < kLandedTime + kBackDelay + 0.3; ++frame) {
+        game->Advance(kFrameTime);
+        if (first.Position().x == was.x) continue;
+        was = first.Position();
+        moves.emplace_back(frame * kFrameTime, was.x, second.Position().x);
+    }
+    ASSERT_EQ(moves.size(), 2);
+    EXPECT_NEAR(std::get<0>(moves[0]), kFrameTime, 1e-9);
+    EXPECT_NEAR(std::get<1>(moves[0]), -0.44F, 1e-5);
+    EXPECT_NEAR(std::get<2>(moves[0]), 0.44F, 1e-5);
+    EXPECT_GE(std::get<0>(moves[1]), kLandedTime + kBackDelay);
+    EXPECT_LE(std::get<0>(moves[1]), kLandedTime + kBackDelay + 3 * kFrameTime);
+    EXPECT_NEAR(std::get<1>(moves[1]), -0.32F, 1e-5);
+    EXPECT_NEAR(std::get<2>(moves[1]), 0.32F, 1e-5);
+}
+
 TEST_F(DiceControllerTest, NothingOutlivesAStoppedRoll) {
     const Node die = Die("Square", 2);
     const auto pose = [&] { return std::tuple(die.Position(), die.Scale(), DiceModel{die}.Lift()); };
