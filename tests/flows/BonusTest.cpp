@@ -128,14 +128,18 @@ TEST_F(BonusTest, OneReminderWaitsForTomorrowMorningUntilTheLogout) {
 TEST_F(BonusTest, TheLuckyDieShowsThePrizeOfItsFaceAndCreditsNothing) {
     Tap("LuckyDice_Button");
     EXPECT_THAT(Stack(), ElementsAre("LuckyDice_Panel"));
-    // What the tap leaves of the roll; the popup then covers the die.
-    constexpr double kRollTime = 1.2;
+    constexpr int kLongestRoll = 120;
     for (int roll = 0; roll < 3; ++roll) {
-        Tap("RollDiceButton");
+        game->Tap("RollDiceButton");
         EXPECT_FALSE(game->Find("RollDiceButton").IsInteractable());
-        game->Advance(kRollTime);
-        const int face = CountPips(game->Grab(), game->Find("RollDiceParent/Dice"));
-        Until([this] { return Shown("CollectButton"); });
+        // The die as it lands, the frame before the popup covers it.
+        QImage landed;
+        for (int frame = 0; frame < kLongestRoll && !Shown("CollectButton"); ++frame) {
+            landed = game->Grab();
+            game->Advance(kFrameTime);
+        }
+        ASSERT_TRUE(Shown("CollectButton"));
+        const int face = CountPips(landed, game->Find("RollDiceParent/Dice"));
         game->Advance(1);
         const std::string prize =
             Text("Face_" + std::to_string(face) + "/TMP_LuckyDice_RewardPanel_Popup_CoinValue");
@@ -148,6 +152,28 @@ TEST_F(BonusTest, TheLuckyDieShowsThePrizeOfItsFaceAndCreditsNothing) {
         EXPECT_TRUE(Shown("TMP_LuckyDice_TimerCount"));
     }
     ExpectCoins(5000);
+}
+
+TEST_F(BonusTest, TheLuckyDieSpinsOnceLandsAndThenOffersThePrize) {
+    constexpr double kTurnTime = 0.15;
+    constexpr double kLastTurnTime = 0.44;
+    Tap("LuckyDice_Button");
+    const Node die = game->Find("RollDiceParent/Dice");
+    game->Tap("RollDiceButton");
+
+    // The landing begins with the die swelling.
+    double landing = 0;
+    double offered = 0;
+    for (int frame = 1; offered == 0 && frame * kFrameTime < 3; ++frame) {
+        game->Advance(kFrameTime);
+        if (landing == 0 && die.Scale() > 1) landing = frame * kFrameTime;
+        if (Shown("CongratulationPanel")) offered = frame * kFrameTime;
+    }
+    EXPECT_GE(landing, kTurnTime);
+    EXPECT_LE(landing, kTurnTime + 2 * kFrameTime);
+    // One turn swollen and the last, slower one, and then at once the popup.
+    EXPECT_GE(offered, 2 * kTurnTime + kLastTurnTime);
+    EXPECT_LE(offered, 2 * kTurnTime + kLastTurnTime + 3 * kFrameTime);
 }
 
 TEST_F(BonusTest, LeavingDuringTheLuckyRollDropsIt) {

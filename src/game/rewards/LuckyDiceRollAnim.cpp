@@ -9,13 +9,6 @@
 #include "platform/ImageDownloader.h"
 
 namespace tavolux {
-namespace {
-
-// More than in a match: here the wait is the fun.
-constexpr int kSpinTurns = 4;
-constexpr Seconds kReadingTime{0.3};
-
-}  // namespace
 
 void LuckyDiceRollAnim::SetLuckyDiceTexture(const Node& die) {
     motion.SetDice(std::array{die});
@@ -35,14 +28,13 @@ void LuckyDiceRollAnim::StopDiceRoutine() {
     motion.Stop();
 }
 
+// The face is known from the start, so one spin turn is all the die makes before it lands.
 Routine LuckyDiceRollAnim::Roll(int diceNumber, OnLanded onLanded) {
     motion.Aim();
     motion.SetFaces(std::array{diceNumber});
-    for (int turn = 0; turn < kSpinTurns; ++turn) co_await motion.Spin();
+    co_await motion.Spin();
     co_await motion.Tumble();
     co_await motion.Land();
-    co_await motion.Settle();
-    co_await kReadingTime;
     onLanded(diceNumber);
 }
 
