@@ -11,6 +11,13 @@ constexpr float RotatingSpeed = 4;
 // The spin gained each second; friction settles it at a stroll.
 constexpr Vec2 kAutoTorque = {36, -18};
 constexpr float kFriction = 0.8F;
+// The push as the die first turns: a torque of this much down and as much right, held for one physics step.
+// In the spin's terms a torque down sends the near side right, and one right sends it up.
+constexpr float kStartTorque = 0.25F;
+constexpr float kPhysicsStep = 0.02F;
+// The spin gained from a unit of torque held for a second.
+constexpr float kSpinPerTorque = 3600;
+constexpr Vec2 kStartPush = Vec2{kStartTorque, kStartTorque} * (kSpinPerTorque * kPhysicsStep);
 // Slower than this the die stands still, so that the window can sleep.
 constexpr float kRestingSpeed = 2;
 
@@ -56,6 +63,9 @@ void RotatorDiceObject::KeepTurning() {
 }
 
 void RotatorDiceObject::Turn(float deltaTime) {
+    // After the opening's reset, which stills the die.
+    if (!started) spin = spin + kStartPush;
+    started = true;
     if (isAutoRotaed) spin = spin + kAutoTorque * deltaTime;
     spin = spin * std::exp(-kFriction * deltaTime);
     const float speed = std::hypot(spin.x, spin.y);

@@ -28,6 +28,8 @@ private:
     // A drag has set it spinning since the last tap.
     bool IsRotating = false;
     bool isAutoRotaed = true;
+    // The start push has been given.
+    bool started = false;
 };
 
 }  // namespace tavolux

@@ -167,6 +167,29 @@ TEST_F(InventoryTest, ThePreviewTurnsUntilTouchedAndThenAsItIsFlicked) {
     EXPECT_FALSE(turns());
 }
 
+TEST_F(InventoryTest, ThePreviewStartsWithAPushThatItsOwnSpinNeverGives) {
+    Open();
+    game->Tap(Tile("candy", "Rimg_Fillbase_Parent/RIMG_Product"));
+    const DiceModel die{game->Find("OBJ_Dice_Round")};
+    // The axis of the turn over the next frame: its x is negative while the near side rises, its y positive
+    // while the near side goes right.
+    const auto axis = [&] {
+        const Quaternion before = die.Rotation();
+        game->Advance(kFrameTime);
+        const Quaternion after = die.Rotation();
+        const Quaternion step = after * Quaternion{before.w, -before.x, -before.y, -before.z};
+        const float sign = step.w < 0 ? -1 : 1;
+        return Vec3{sign * step.x, sign * step.y, sign * step.z};
+    };
+    const Vec3 first = axis();
+    EXPECT_LT(first.x, 0);
+    EXPECT_GT(first.y, 0);
+    game->Advance(10);
+    const Vec3 later = axis();
+    EXPECT_GT(later.x, 0) << "its own spin turns the near side down";
+    EXPECT_GT(later.y, 0);
+}
+
 TEST_F(InventoryTest, OfflineEverySeatWearsTheSkinInUse) {
     Open(1000);
     Buy("lagoon");
