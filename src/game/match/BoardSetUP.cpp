@@ -130,7 +130,7 @@ void BoardSetUP::SetOflineGamePlayerName(int playerId) {
 // Offline every seat wears the device user's dice.
 void BoardSetUP::SetPlayerName(int playerId, const std::string& playerName) {
     PlayerController& seat = Match().Seat(playerId);
-    DressDice(seat, InventoryManager::instance->FindDice(CurrentUser().oInverntory.iDiceInventoryId));
+    DressDice(seat, InventoryManager::instance->DiceSkin(CurrentUser().oInverntory.iDiceInventoryId));
     seat.SetName(playerName, playerName);
 }
 
@@ -145,9 +145,7 @@ void BoardSetUP::SetOnlineGamePlayerName(int playerIndex) const {
     const GameRoom::PlayerData& player =
         *MultiPlayerManager::instance->RoomPlayerAt(GetServerId(playerIndex));
     seat.SetOnlineName(FirstName(player.sName));
-    const std::string& skinId = player.oInverntory.iDiceInventoryId;
-    DressDice(seat, skinId == InventoryManager::kBuiltInDice ? nullptr
-                                                             : InventoryManager::instance->FindDice(skinId));
+    DressDice(seat, InventoryManager::instance->DiceSkin(player.oInverntory.iDiceInventoryId));
     ImageDownloader::Load(seat.profilePicture, player.sProPic,
                           {.cached = playerIndex == LOCAL_PLAYER_POSITION});
 }

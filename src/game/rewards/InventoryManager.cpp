@@ -58,6 +58,10 @@ const InventoryManager::ProductData* InventoryManager::FindDice(std::string_view
     return skin != InventoryData.dices.end() ? &*skin : nullptr;
 }
 
+const InventoryManager::ProductData* InventoryManager::DiceSkin(std::string_view id) const {
+    return id == kBuiltInDice ? nullptr : FindDice(id);
+}
+
 // One at a time, into the cache, so that no match has to wait for a rival's dice.
 void InventoryManager::LoadAllDicesTexture() {
     if (DicesCounter >= InventoryData.dices.size()) {

@@ -27,6 +27,8 @@ public:
     void ForgetCatalogue();
     // Null for a skin that the catalogue lacks.
     const ProductData* FindDice(std::string_view id) const;
+    // What dresses dice of that id: null, the plain dice, for the built-in one whatever its row says.
+    const ProductData* DiceSkin(std::string_view id) const;
 
     tavolux::InventoryData::ResInventory InventoryData;
 

@@ -12,7 +12,7 @@ namespace tavolux {
 
 void LuckyDiceRollAnim::SetLuckyDiceTexture(const Node& die) {
     motion.SetDice(std::array{die});
-    const auto* skin = InventoryManager::instance->FindDice(CurrentUser().oInverntory.iDiceInventoryId);
+    const auto* skin = InventoryManager::instance->DiceSkin(CurrentUser().oInverntory.iDiceInventoryId);
     ImageDownloader::Load(die, skin != nullptr ? skin->s3dImageUrl : "");
 }
 

@@ -53,6 +53,19 @@ protected:
         }
         return "no such die";
     }
+    // On the lucky die, and then on every seat's dice offline.
+    void ExpectWorn(const testing::Matcher<std::string>& art) {
+        Tap("LuckyDice_Button");
+        Until(ImageDownloader::IsIdle);
+        EXPECT_THAT(game->Find("RollDiceParent/Dice").GetText("art"), art) << "the lucky die";
+        Back();
+        Tap("Computer_Button");
+        Tap("BG/Start_Button");
+        Until([] { return !Engine().playPlayerOnBoard.empty(); });
+        for (const PlayerController* seat : Engine().playPlayerOnBoard) {
+            EXPECT_THAT(SkinAt(seat->playerId, "3d_Dice_Square2"), art) << seat->playerId;
+        }
+    }
 };
 
 TEST_F(InventoryTest, EachCurrencyBuysItsSkinsForExactlyTheirPrice) {
@@ -190,19 +203,21 @@ TEST_F(InventoryTest, ThePreviewStartsWithAPushThatItsOwnSpinNeverGives) {
     EXPECT_GT(later.y, 0);
 }
 
-TEST_F(InventoryTest, OfflineEverySeatWearsTheSkinInUse) {
+TEST_F(InventoryTest, OfflineEverySeatAndTheLuckyDieWearTheSkinInUse) {
     Open(1000);
     Buy("lagoon");
     Back();
     Back();
     TapAndWait(Tile("lagoon", "BTN_Use"));
     Back();
-    Tap("Computer_Button");
-    Tap("BG/Start_Button");
-    Until([] { return !Engine().playPlayerOnBoard.empty(); });
-    for (const PlayerController* seat : Engine().playPlayerOnBoard) {
-        EXPECT_THAT(SkinAt(seat->playerId, "3d_Dice_Square2"), HasSubstr("lagoon"));
-    }
+    ExpectWorn(HasSubstr("lagoon"));
+}
+
+TEST_F(InventoryTest, TheBuiltInSkinIsThePlainDiceWhateverItsRowSays) {
+    ASSERT_EQ(CurrentUser().oInverntory.iDiceInventoryId, InventoryManager::kBuiltInDice);
+    ASSERT_THAT(InventoryManager::instance->FindDice(InventoryManager::kBuiltInDice)->s3dImageUrl,
+                testing::Not(IsEmpty()));
+    ExpectWorn(IsEmpty());
 }
 
 TEST_F(InventoryTest, OnlineEachSeatWearsItsOwnSkin) {
