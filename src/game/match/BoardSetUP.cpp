@@ -163,7 +163,16 @@ void BoardSetUP::HandOutColors() const {
 void BoardSetUP::TokenInitialize(PlayerController& seat) {
     for (int tokenId = 0; tokenId < kTokensPerSeat; ++tokenId) {
         seat.myTokenList.emplace_back(seat.myTokenTransform, seat.playerId, tokenId, seat.playerColorNumber);
+        SetTokenAtTheNestPosition(seat.playerId, tokenId, START_POSITION);
     }
+}
+
+void BoardSetUP::SetTokenAtTheNestPosition(int playerId, int tokenId, int positionIndex) {
+    const TokenController& token = Match().GetTokenOnPlayer(playerId, tokenId);
+    token.root.SetPosition(positionIndex == START_POSITION
+                               ? GlobalPositions::playerNestPosition[playerId][tokenId]
+                               : GlobalPositions::globalPositionsList[positionIndex]);
+    token.SetPose({}, TokenController::kFullScale);
 }
 
 }  // namespace tavolux

@@ -45,6 +45,8 @@ public:
     // --- Seating ---
     void OfflineGamePlaySetUp();
     void InitializePlayerOnBoard(int playerSize);
+    // At its nest slot for `START_POSITION`, else on that global square.
+    static void SetTokenAtTheNestPosition(int playerId, int tokenId, int positionIndex);
     void AddPlayerPlayPlayerOnBoardList(int playerId);
     void SetOflineGamePlayerName(int playerId);
     void SetPlayerName(int playerId, const std::string& playerName);

@@ -1,5 +1,6 @@
 #include "game/match/GamePlayManager.h"
 
+#include "game/match/BoardSetUP.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/screens/SoundsManager.h"
 
@@ -112,7 +113,7 @@ void GamePlayManager::Arrive(TokenController& token) {
 void GamePlayManager::SetTokenOnPosition(int playerId, int tokenId, int endLocalPosition) {
     TokenController& token = GetTokenOnPlayer(playerId, tokenId);
     LeaveSquare(token, endLocalPosition);
-    token.root.SetPosition(token.BoardPoint());
+    BoardSetUP::SetTokenAtTheNestPosition(playerId, tokenId, token.tokenGlobalPosition);
     if (token.isTokenWin()) {
         PutAtHome(token);
     } else if (token.IsOutOfNest()) {

@@ -22,8 +22,6 @@ TokenController::TokenController(const Node& parent, int playerId, int id, int c
     : myPlayerId(playerId), tokenId(id), root(parent.Spawn("Token", "Token_" + std::to_string(id))) {
     token_Sp.Set("colorId", colorId);
     token_Sp.OnTap([this] { CLick(); });
-    root.SetPosition(BoardPoint());
-    SetPose({}, kFullScale);
     NormalLayerSetOnToken();
 }
 
