@@ -170,7 +170,7 @@ void BoardSetUP::TokenInitialize(PlayerController& seat) {
 void BoardSetUP::SetTokenAtTheNestPosition(int playerId, int tokenId, int positionIndex) {
     const TokenController& token = Match().GetTokenOnPlayer(playerId, tokenId);
     token.root.SetPosition(positionIndex == START_POSITION
-                               ? GlobalPositions::playerNestPosition[playerId][tokenId]
+                               ? Match().Seat(playerId).playerTokenNestPosition[tokenId]
                                : GlobalPositions::globalPositionsList[positionIndex]);
     token.SetPose({}, TokenController::kFullScale);
 }

@@ -23,6 +23,7 @@ public:
     const int playerId;
     const GlobalPositions::Path& myGlobalPath = GlobalPositions::playersPosition[playerId];
     const int myGlobalStartPos = myGlobalPath.front();
+    const GlobalPositions::Slots& playerTokenNestPosition = GlobalPositions::playerNestPosition[playerId];
     const GlobalPositions::Slots& playerTokenLastPosition =
         GlobalPositions::TogetherAdjustmentInLastHomePosition[playerId];
     const GlobalPositions::RingOffsets& myRingPositionArray;
