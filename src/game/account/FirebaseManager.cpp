@@ -80,15 +80,19 @@ FirebaseManager::FirebaseManager() {
 
 void FirebaseManager::OnAvailability(bool available) {
     dependencyStatus = available ? DependencyStatus::available : DependencyStatus::unavailable;
-    if (available) {
-        SubscribeToPush();
-    } else {
-        Log("Error: platform services => unavailable");
-        UiManager::instance->MessagePanelOnOff(
-            "Oops...!", "Play services is not compatible in your device , please update.", true,
-            "FirebaseManager availability");
-    }
+    if (available) return InitializeFirebase();
+    Log("Error: platform services => unavailable");
+    UiManager::instance->MessagePanelOnOff("Oops...!",
+                                           "Play services is not compatible in your device , please update.",
+                                           true, "FirebaseManager availability");
+    // So that the overlay of whoever asked does not stay up.
     if (std::exchange(isFetchDataPendingAndWaitForInitializeFirebase, false)) FetchData();
+}
+
+// Runs again should a sign-in find the configuration missing; each step may.
+void FirebaseManager::InitializeFirebase() {
+    if (std::exchange(isFetchDataPendingAndWaitForInitializeFirebase, false)) FetchData();
+    SubscribeToPush();
 }
 
 void FirebaseManager::FetchData() {
@@ -170,7 +174,11 @@ void FirebaseManager::InvokeLogin() {
         ShowError(Localized("STR_MSG_CheckInternet"), "");
         return HideBusy();
     }
-    if (!hasAuth) return HideBusy();
+    if (!hasAuth) {
+        // Until the services can be reached at all, their check sets them up.
+        if (dependencyStatus == DependencyStatus::available) InitializeFirebase();
+        return HideBusy();
+    }
     GoogleSignIn::instance->SignIn(BuildSettings::kWebClientId, Guarded(OnGoogleSignIn));
 }
 

@@ -26,6 +26,7 @@ private:
     enum class DependencyStatus { unknown, available, unavailable };
 
     void OnAvailability(bool available);
+    void InitializeFirebase();
     void OnFetched(const FetchResult& result);
     void OnFetchFailed(const FetchResult& result);
     static void DisplayData(const Json& values);

@@ -112,6 +112,27 @@ TEST_F(Login, GoogleCanBeCancelledOrFailAndThenSucceed) {
     EXPECT_FALSE(Shown("Login_Panel"));
 }
 
+TEST_F(Login, GooglePressedBeforeTheConfigurationSetsTheServicesUpAgain) {
+    server.Hold("GET", "/vendor/config");
+    Launch();
+    SkipSplash();
+    Until([this] { return !server.Requests("GET", "/vendor/config").empty(); });
+    Until([] { return PreferenceStore::HasKey(ConstanKeys::PREF_FIREBASE_TOKEN); });
+    PreferenceStore::DeleteKey(ConstanKeys::PREF_FIREBASE_TOKEN);
+
+    LoginManager::instance->loginPanel.Child("Privacy_Toggle").Set("isOn", true);
+    LoginManager::instance->GoogleLogin();
+    Until([this] { return !Shown("Progressbar_Panel"); });
+    EXPECT_FALSE(Shown("GoogleSignIn_Sheet"));
+    Until([] { return PreferenceStore::HasKey(ConstanKeys::PREF_FIREBASE_TOKEN); });
+
+    server.Release();
+    Until([this] { return Shown("Login_Panel"); });
+    Tap("Login_Panel/GoogleLogin_Button");
+    game->Advance(0.2);
+    EXPECT_TRUE(Shown("GoogleSignIn_Sheet"));
+}
+
 TEST_F(Login, ASignedInPlayerCanSwitchToGoogleAfterARestart) {
     SignIn();
     for (const std::string_view loginType : {"GUEST", "FB"}) {
