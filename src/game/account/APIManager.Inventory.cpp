@@ -17,7 +17,7 @@ void APIManager::InventoryDataGetApi() {
 void APIManager::InventoryProductWatchAdApi(std::string_view msg, std::string_view iInventoryId) {
     PostSkinRequest(msg, INVENTORY_ADWATCH_URL, iInventoryId, "userInv", [](const Reply& reply) {
         const Json data = reply.body["data"];
-        InventoryManager::instance->UpdateDataOnDiceObject(data["iInventoryId"].Text(),
+        InventoryManager::instance->UpdateDataOnDiceObject(IdOf(data["iInventoryId"]),
                                                            data["nAmountCollected"].Int(),
                                                            data["userInv"]["bEquipped"].Bool(), false, "");
     });
@@ -27,14 +27,14 @@ void APIManager::InventoryProductEquipApi(std::string_view msg, std::string_view
     PostSkinRequest(msg, INVENTORY_EQUIP_URL, iInventoryId, "userInv", [](const Reply& reply) {
         const Json skin = reply.body["data"]["userInv"];
         InventoryManager::instance->UpdateDataOnDiceObject(
-            skin["iInventoryId"].Text(), skin["nAmountCollected"].Int(), skin["bEquipped"].Bool(), true,
+            IdOf(skin["iInventoryId"]), skin["nAmountCollected"].Int(), skin["bEquipped"].Bool(), true,
             reply.body["message"].Text());
     });
 }
 
 void APIManager::InventoryProductUseApi(std::string_view msg, std::string_view iInventoryId) {
     PostSkinRequest(msg, INVENTORY_USE_URL, iInventoryId, "oInverntory", [](const Reply& reply) {
-        InventoryManager::instance->UseDice(reply.body["data"]["oInverntory"]["iDiceInventoryId"].Text());
+        InventoryManager::instance->UseDice(IdOf(reply.body["data"]["oInverntory"]["iDiceInventoryId"]));
     });
 }
 

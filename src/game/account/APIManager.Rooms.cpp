@@ -94,14 +94,14 @@ void APIManager::ReserveSeat(std::string_view path, HttpFields form,
         .method = "POST",
         .path = path,
         .form = std::move(form),
-        .isComplete = [](const Reply& reply) { return !reply.body["response"]["iRoomId"].Text().empty(); },
+        .isComplete = [](const Reply& reply) { return !IdOf(reply.body["response"]["iRoomId"]).empty(); },
         .onSuccess = std::move(onReserved),
     });
 }
 
 void APIManager::EnterRoom(const Reply& reply) {
     const Json room = reply.body["response"];
-    const std::string id = room["iRoomId"].Text();
+    const Id id = IdOf(room["iRoomId"]);
     PreferenceStore::SetString(PREF_I_ROOMID, id);
     PreferenceStore::SetString(PREF_S_ROOMID, room["sRoomId"].Text());
     // The next connect joins the stored room, and that may be a long time off.

@@ -20,9 +20,9 @@ struct BaseClass {
 
 // The items in use.
 struct InverntoryProductId {
-    std::string iDiceInventoryId;
-    std::string iFrameInventoryId;
-    std::string iTokenInventoryId;
+    Id iDiceInventoryId;
+    Id iFrameInventoryId;
+    Id iTokenInventoryId;
 
     TAVOLUX_FIELDS(iDiceInventoryId, iFrameInventoryId, iTokenInventoryId)
 };
@@ -57,7 +57,7 @@ struct UserData : BaseClass {
         Statistics oStatistics;
         OAdsReward oAdsReward;
         InverntoryProductId oInverntory;
-        std::string _id;
+        Id _id;
         std::string sName;
         std::string sReferCode;
         std::string dCreatedAt;
@@ -87,11 +87,11 @@ struct UserData : BaseClass {
 
 struct Preferences : BaseClass {
     struct Data {
-        std::string _id;
+        Id _id;
         bool bSound = false;
         bool bVibration = false;
         bool bChat = false;
-        std::string iUserId;
+        Id iUserId;
         int __v = 0;
 
         TAVOLUX_FIELDS(_id, bSound, bVibration, bChat, iUserId, __v)
@@ -126,7 +126,7 @@ struct SettingData {
 
 // A row of the leaderboard or of a friends list.
 struct PlayerSummary {
-    std::string _id;
+    Id _id;
     std::string sName;
     Balance nToken = 0;
     std::string sProPic;
@@ -166,7 +166,7 @@ struct FacebookFriensList {
 
 struct InAppData {
     struct Store {
-        std::string _id;
+        Id _id;
         // The product's id in the purchase service.
         std::string sName;
         std::string nPrice;
@@ -186,7 +186,7 @@ struct InAppData {
 
 struct InventoryData : BaseClass {
     struct ProductData {
-        std::string _id;
+        Id _id;
         // How it unlocks.
         std::string eType;
         bool bLocked = false;
@@ -221,7 +221,7 @@ struct InventoryData : BaseClass {
 
 struct RoomList : BaseClass {
     struct Data {
-        std::string _id;
+        Id _id;
         int nMaxPlayer = 0;
         int nTurnTime = 0;
         int nFee = 0;
@@ -241,7 +241,7 @@ struct RoomList : BaseClass {
 
 struct WinnerData {
     struct Winner {
-        std::string iUserId;
+        Id iUserId;
         std::string sName;
         int nRank = 0;
         std::int64_t nTokenWon = 0;
@@ -251,7 +251,7 @@ struct WinnerData {
     };
 
     std::vector<Winner> aWinner;
-    std::string _id;
+    Id _id;
 
     TAVOLUX_FIELDS(aWinner, _id)
 };
@@ -266,7 +266,7 @@ struct GameRoom {
     };
 
     struct PlayerData {
-        std::string iUserId;
+        Id iUserId;
         std::vector<GameRoom::aTokens> aTokens;
         std::vector<int> aPublicPos;
         int nSeat = 0;
@@ -294,9 +294,10 @@ struct GameRoom {
     };
 
     struct Data {
-        std::string _id;
+        Id _id;
+        // The code that players type, which a server may send as a number.
         std::string sRoomId;
-        std::string iAdminId;
+        Id iAdminId;
         int nMaxPlayer = 0;
         // In milliseconds.
         int nTurnTime = 0;
@@ -329,7 +330,7 @@ struct FirebaseData {
     std::string nFee;
     // Empty in a friend's online notice.
     std::string sRoomCode;
-    std::string iUserId;
+    Id iUserId;
     std::string sName;
     std::string sProPic;
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "game/account/Balance.h"
 #include "platform/Json.h"
@@ -13,6 +16,24 @@
     }
 
 namespace tavolux {
+
+// The server's name for a user, room, player or item: a text of sane length. A number is never one, even
+// where its digits would fit, and neither is a text too long to be one.
+struct Id : std::string {
+    static constexpr std::size_t kLongest = 64;
+
+    Id() = default;
+    Id(std::string text) : std::string(std::move(text)) {}
+    Id(const char* text) : std::string(text) {}
+    explicit Id(std::string_view text) : std::string(text) {}
+};
+
+// Empty for what cannot be an identity.
+inline Id IdOf(const Json& json) {
+    if (!json.IsText()) return {};
+    std::string text = json.Text();
+    return text.size() <= Id::kLongest ? Id(std::move(text)) : Id();
+}
 
 // A key that is missing or of the wrong type leaves its field empty.
 inline void ReadInto(const Json& json, bool& field) {
@@ -32,6 +53,9 @@ inline void ReadInto(const Json& json, double& field) {
 }
 inline void ReadInto(const Json& json, std::string& field) {
     field = json.Text();
+}
+inline void ReadInto(const Json& json, Id& field) {
+    field = IdOf(json);
 }
 
 template <class Record>

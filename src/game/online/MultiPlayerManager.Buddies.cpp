@@ -26,14 +26,14 @@ void MultiPlayerManager::OnAddFriend(const Json& data) {
     Log("resAddFriend => ", data.Dump());
     const int seat = PlayingSeatOf(data["iUserId"]);
     if (seat == kNone || seat == LOCAL_PLAYER_POSITION) return;
-    UiManager::instance->GameBuddyRequestPanelOpen(true, data["sName"].Text(), data["iUserId"].Text());
+    UiManager::instance->GameBuddyRequestPanelOpen(true, data["sName"].Text(), IdOf(data["iUserId"]));
 }
 
 void MultiPlayerManager::OnAddFriendStatus(const Json& data) {
     Log("resAddFriendStatus => ", data.Dump());
     if (data["eStatus"].Text() != ConstanKeys::approved) return;
     // An approval may arrive when the match is over, and still makes a buddy.
-    if (const std::string userId = data["iUserId"].Text(); IsMatchShown() && CheckUserInPlayerData(userId))
+    if (const std::string userId = IdOf(data["iUserId"]); IsMatchShown() && CheckUserInPlayerData(userId))
         UiManager::instance->GameBuddyFriendsAcceptCongratulationPanelOpen(true, userId);
     APIManager::instance->GameBuddyFriendGetRequestApi(false);
 }

@@ -24,7 +24,7 @@ void MultiPlayerManager::OnPublicChat(const Json& data) {
     const bool isOwn = sender == LOCAL_PLAYER_POSITION;
     const bool isGift = data["isGiftSend"].Bool();
     if (const std::string message = data["uMessage"].Text(); !isGift && !message.empty()) {
-        return EmojiAndChatManager::ShowMessageOtherPlayer(isOwn ? 1 : 0, data["iUserId"].Text(), message);
+        return EmojiAndChatManager::ShowMessageOtherPlayer(isOwn ? 1 : 0, IdOf(data["iUserId"]), message);
     }
     // The player's own emoji and gifts showed when he sent them.
     if (isOwn) return;

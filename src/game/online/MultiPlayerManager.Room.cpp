@@ -116,7 +116,7 @@ bool MultiPlayerManager::IsWaitingInRoom() const {
 int MultiPlayerManager::PlayingSeatOf(const Json& userId) {
     if (!IsMatchShown()) return kNone;
     const PlayerController* seat = GamePlayManager::instance->GetPlayerPlayPlayerOnBoardList(
-        BoardSetUP::instance->FindPlayerIdFromUserId(userId.Text()));
+        BoardSetUP::instance->FindPlayerIdFromUserId(IdOf(userId)));
     return seat != nullptr && !seat->isLeft ? seat->playerId : kNone;
 }
 
@@ -151,7 +151,7 @@ void MultiPlayerManager::OnAdmin(const Json& /*data*/) {
 }
 
 void MultiPlayerManager::OnKickOut(const Json& data) {
-    const std::string userId = data["iUserId"].Text();
+    const Id userId = IdOf(data["iUserId"]);
     if (userId == CurrentUser()._id || !CheckUserInPlayerData(userId)) return;
 
     if (MatchMakingManager& waitingRoom = *MatchMakingManager::instance; waitingRoom.isPlayerMatchMaking) {

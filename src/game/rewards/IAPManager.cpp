@@ -39,7 +39,8 @@ std::vector<Row>& Rows() {
 }
 
 // The first one, should the server repeat an id.
-const Row* FindRow(std::string Row::*field, std::string_view id) {
+template <class Field>
+const Row* FindRow(Field Row::*field, std::string_view id) {
     const auto row = std::ranges::find(Rows(), id, field);
     return row == Rows().end() ? nullptr : &*row;
 }

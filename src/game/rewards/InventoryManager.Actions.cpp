@@ -168,7 +168,7 @@ void InventoryManager::UpdateDataOnDiceObject(std::string_view id, int collected
 }
 
 void InventoryManager::UseDice(std::string_view id) {
-    CurrentUser().oInverntory.iDiceInventoryId = id;
+    CurrentUser().oInverntory.iDiceInventoryId = Id(id);
     SelectDeselectDice();
 }
 
