@@ -7,6 +7,7 @@
 
 #include "game/account/APIManager.h"
 #include "game/account/FirebaseManager.h"
+#include "game/account/LoginManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/rewards/IAPManager.h"
 #include "platform/PreferenceStore.h"
@@ -91,6 +92,7 @@ std::vector<Sample> Replies() {
         {Channel::reply, "POST", "auth/guest-login", Envelope("data", kUser), kMenu,
          [] {
              Api().AuthenticationFaildAndUserLogout();
+             LoginManager::instance->LoginPanelOnAndOff(true);
              Api().GuestLoginApi();
          },
          true},

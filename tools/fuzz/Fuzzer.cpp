@@ -327,11 +327,13 @@ void Fuzzer::Deliver(const Input& input) {
 
 void Fuzzer::Check(const Input& input, bool hadLogin) {
     if (!faults.empty()) throw Failure(faults.front());
-    if (hadLogin && !HasLogin()) {
-        if (!EndsLogin(input)) throw Failure("the stored login was lost");
+    if (hadLogin && !HasLogin() && !EndsLogin(input)) throw Failure("the stored login was lost");
+    // Whatever a sign-in's replies said, it ends signed in and online, or signed out with nothing kept.
+    if (!HasLogin()) {
+        if (!CurrentUser()._id.empty()) throw Failure("a user stayed without a login");
+        if (game->FindAll("Login_Panel").empty()) throw Failure("the login ended without the login panel");
         return;
     }
-    if (!HasLogin()) return;
     if (!MultiPlayerManager::instance->IsSocketConnected() &&
         !RunUntil([] { return MultiPlayerManager::instance->IsSocketConnected(); }, kReconnectPatience)) {
         throw Failure("the socket did not come back");

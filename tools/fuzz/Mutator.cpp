@@ -1,7 +1,9 @@
 #include "fuzz/Mutator.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace tavolux::fuzz {
@@ -71,6 +73,13 @@ const std::array<std::string, 16> kOddTexts = {"",
                                                "https://[::1",
                                                "<b>bold</b>\n\t\r",
                                                "000000000000000000000000"};
+// What an identity may come as: numbers that a careless reader makes text, and texts that name nobody.
+const std::array<nlohmann::json, 9> kOddIds = {
+    -3.25,  2,  0,  std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::uint64_t>::max(), "x",
+    "null", "", " "};
+constexpr std::string_view kIdBeyond64Bits = "18446744073709551616";
+constexpr std::size_t kLongIdLength = 5000;
+constexpr std::size_t kIdentityChances = 4;
 constexpr std::array kDepths = {63, 64, 65, 200, 3000};
 constexpr std::array kHugeLengths = {std::size_t{1} << 16, std::size_t{1} << 20};
 constexpr std::array kLongLists = {std::size_t{1000}, std::size_t{20000}};
@@ -83,6 +92,13 @@ void Collect(const nlohmann::json& node, const Pointer& at, std::vector<Pointer>
     } else if (node.is_array()) {
         for (std::size_t index = 0; index < node.size(); ++index) Collect(node[index], at / index, parts);
     }
+}
+
+// Such as "_id", "iUserId" or "iRoomId".
+bool IsIdentity(const Pointer& at) {
+    if (at.empty()) return false;
+    const std::string& key = at.back();
+    return key == "_id" || (key.size() > 3 && key.starts_with('i') && key.ends_with("Id"));
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -166,6 +182,12 @@ std::string Mutator::Json(nlohmann::json good) {
 void Mutator::DamageOnePart(nlohmann::json& root) {
     std::vector<Pointer> parts;
     Collect(root, Pointer(), parts);
+    std::vector<Pointer> identities;
+    std::ranges::copy_if(parts, std::back_inserter(identities), IsIdentity);
+    if (!identities.empty() && OneIn(kIdentityChances)) {
+        root[Pick(identities)] = OddId();
+        return;
+    }
     // The whole value is damaged only now and then; its parts are where handlers go wrong.
     const Pointer at =
         parts.size() > 1 && !OneIn(parts.size()) ? parts[1 + Below(parts.size() - 1)] : Pointer();
@@ -201,6 +223,17 @@ void Mutator::DamageOnePart(nlohmann::json& root) {
             } else {
                 part = nlohmann::json::array({part, part});
             }
+    }
+}
+
+nlohmann::json Mutator::OddId() {
+    switch (Below(3)) {
+        case 0:
+            return Raw(std::string(kIdBeyond64Bits));
+        case 1:
+            return std::string(kLongIdLength, 'W');
+        default:
+            return Pick(kOddIds);
     }
 }
 

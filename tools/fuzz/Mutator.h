@@ -34,6 +34,7 @@ private:
     nlohmann::json OtherType(const nlohmann::json& old);
     nlohmann::json OutOfRange(const nlohmann::json& old);
     nlohmann::json Oversized();
+    nlohmann::json OddId();
     // A stand-in that the finished text replaces with `text` as it stands.
     nlohmann::json Raw(std::string text);
     std::string Cut(std::string_view good);

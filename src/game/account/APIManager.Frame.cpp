@@ -50,11 +50,13 @@ void APIManager::HandleResult(const Request& request, const HttpResult& result) 
     if (result.state != RequestState::finished) {
         RequestPerform(result);
         ifStillSignedIn(request.onFailure);
+        if (request.onAnyFailure) request.onAnyFailure();
     } else if (CheckResponse(reply) && (!request.isComplete || request.isComplete(reply))) {
         request.onSuccess(reply);
     } else {
         ResponsePerform(reply);
         ifStillSignedIn(request.onFailure);
+        if (request.onAnyFailure) request.onAnyFailure();
     }
     ifStillSignedIn(request.finally);
 }

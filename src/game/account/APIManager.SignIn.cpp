@@ -38,7 +38,7 @@ void ShowMenuUnlessPlaying() {
 }  // namespace
 
 bool APIManager::HasUser(const Reply& reply) {
-    return !reply.body["data"]["_id"].Text().empty();
+    return !UserIdOf(reply).empty();
 }
 
 bool APIManager::HasUserAndToken(const Reply& reply) {
@@ -48,7 +48,7 @@ bool APIManager::HasUserAndToken(const Reply& reply) {
 // Whoever is signed in stays who he is: only a sign-in may bring another user.
 bool APIManager::IsSignedInUser(const Reply& reply) {
     const std::string& signedIn = CurrentUser()._id;
-    return HasUser(reply) && (signedIn.empty() || reply.body["data"]["_id"].Text() == signedIn);
+    return HasUser(reply) && (signedIn.empty() || UserIdOf(reply) == signedIn);
 }
 
 void APIManager::GuestLoginApi() {
@@ -57,7 +57,7 @@ void APIManager::GuestLoginApi() {
         if (!PreferenceStore::HasKey(PREF_AUTH_TOKEN))
             PreferenceStore::SetString(PREF_AUTH_TOKEN, reply.http.Header(kTokenHeader));
         PreferenceStore::SetString(LoginManager::PREF_LOGIN, LoginTypeKey::GUEST_LOGIN);
-        RefreshTokenApi();
+        RefreshToken(Refresh::afterSignIn);
         if (!UiManager::instance->gamePlayScreen.IsShown()) LoginManager::instance->LoginPanelOnAndOff(false);
     };
     SendDataRequestToServer(
@@ -73,12 +73,11 @@ void APIManager::SocialLoginApi(std::string_view socialAuthToken, std::string_vi
                                 std::string_view appleUserName) {
     const auto onSignedIn = [this](const Reply& reply) {
         // An open socket belongs to whoever was signed in before.
-        if (reply.body["data"]["_id"].Text() != userDataObj.data._id)
-            MultiPlayerManager::instance->CloseSocketConnection();
+        if (UserIdOf(reply) != userDataObj.data._id) MultiPlayerManager::instance->CloseSocketConnection();
         userDataObj = FromJson<UserData>(reply.body);
         PreferenceStore::SetString(PREF_AUTH_TOKEN, reply.http.Header(kTokenHeader));
         UiManager::instance->OpenLoginChange(false);
-        RefreshTokenApi();
+        RefreshToken(Refresh::afterSignIn);
     };
     SendDataRequestToServer(
         {.method = "POST",
@@ -94,18 +93,36 @@ void APIManager::SocialLoginApi(std::string_view socialAuthToken, std::string_vi
 }
 
 void APIManager::RefreshTokenApi() {
+    RefreshToken(Refresh::ofSignedInUser);
+}
+
+// The token names its user, and after a sign-in that user is who the refresh says: the sign-in's reply may
+// disagree, and a guest's sign-in may have kept an older token. A sign-in whose refresh fails is undone, so
+// that nobody is left signed in without a socket.
+void APIManager::RefreshToken(Refresh kind) {
     ShowBusy();
+    const bool afterSignIn = kind == Refresh::afterSignIn;
     SendDataRequestToServer({
         .path = REFRESH_TOKEN,
         .form = {{"sPushToken", PushToken()}, {"nAppVersion", std::string(Device::AppVersion())}},
         .isComplete =
-            [](const Reply& reply) {
-                return HasUserAndToken(reply) && IsSignedInUser(reply) &&
+            [afterSignIn](const Reply& reply) {
+                return HasUserAndToken(reply) && (afterSignIn || IsSignedInUser(reply)) &&
                        !reply.http.Header(kSocketHeader).empty();
             },
         .onSuccess = [this](const Reply& reply) { OnTokenRefreshed(reply); },
-        .onFailure = ShowMenuUnlessPlaying,
+        .onFailure =
+            [this, afterSignIn] {
+                if (afterSignIn) UndoSignIn();
+            },
+        .onAnyFailure = ShowMenuUnlessPlaying,
     });
+}
+
+// Leaves whatever the failure showed in sight.
+void APIManager::UndoSignIn() {
+    AuthenticationFaildAndUserLogout();
+    LoginManager::instance->LoginPanelOnAndOff(true);
 }
 
 void APIManager::OnTokenRefreshed(const Reply& reply) {

@@ -113,9 +113,12 @@ private:
         // What else a reply needs to count as a success.
         std::function<bool(const Reply&)> isComplete;
         std::function<void(const Reply&)> onSuccess;
-        // Both run after the failure has been shown.
+        // Both run after the failure has been shown, unless it has logged the user out.
         std::function<void()> onFailure;
         std::function<void()> finally;
+        // Runs after `onFailure` even when the failure has logged the user out, so it may touch screens but
+        // nothing of his.
+        std::function<void()> onAnyFailure;
     };
 
     HttpCall SendDataRequestToServer(Request request);
@@ -128,6 +131,10 @@ private:
     static bool HasUser(const Reply& reply);
     static bool HasUserAndToken(const Reply& reply);
     static bool IsSignedInUser(const Reply& reply);
+    static Id UserIdOf(const Reply& reply) { return IdOf(reply.body["data"]["_id"]); }
+    enum class Refresh { ofSignedInUser, afterSignIn };
+    void RefreshToken(Refresh kind);
+    void UndoSignIn();
     void OnTokenRefreshed(const Reply& reply);
     void LogOutToLoginPanel();
 

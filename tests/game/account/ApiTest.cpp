@@ -33,9 +33,10 @@ protected:
         Tap("Message_Panel/BG/Close_Button");
         return text;
     }
-    void ExpectSignedOut() const {
+    // A rejected refresh leaves the menu beneath the login panel; other rejections leave nothing there.
+    void ExpectSignedOut(bool menuBeneath = false) const {
         EXPECT_TRUE(Shown("Login_Panel"));
-        EXPECT_FALSE(Shown("MainMenu_Screen"));
+        EXPECT_EQ(Shown("MainMenu_Screen"), menuBeneath);
         EXPECT_THAT(Stack(), IsEmpty());
         EXPECT_EQ(Token() + CurrentUser()._id + PreferenceStore::GetString("i_roomid"), "");
         EXPECT_EQ(PreferenceStore::GetString("pref_login_logout"), "LOGOUT");
@@ -170,7 +171,82 @@ TEST_F(Api, ALogoutEndsTheLoginOnBothSides) {
     PreferenceStore::SetString("auth_token", token);
     Client().RefreshTokenApi();
     Settle();
-    ExpectSignedOut();
+    ExpectSignedOut(true);
+}
+
+TEST_F(Api, ARefreshRejectedAtLaunchShowsTheLoginPanelOverTheMenu) {
+    SignIn();
+    server.RevokeTokens();
+    Restart();
+    SkipSplash();
+    Until([&] { return !server.Requests("GET", kRefresh).empty() && Shown("Login_Panel"); });
+    Settle();
+    ExpectSignedOut(true);
+}
+
+// Whatever the sign-in's reply says, the player ends signed in with his socket open, or signed out with
+// nothing of the sign-in kept.
+TEST_F(Api, ASignInEndsSignedInAndOnlineOrSignedOutWithNothingKept) {
+    SignIn();
+    const std::string user = CurrentUser()._id;
+    const std::string unreadable = Localized("STR_MSG_Bad_Reply");
+    const auto signInAsGuest = [this] {
+        if (!LoginManager::instance->loginPanel.Child("Privacy_Toggle").IsOn())
+            Tap("Login_Panel/Privacy_Toggle");
+        Tap("Login_Panel/Guest_Button");
+        Tap("ConformGuestLogin_Panel/BG/Guest_Button");
+    };
+    const struct {
+        bool social;
+        std::string id;
+        bool refreshFails;
+        bool signedIn;
+        std::string message;
+    } cases[] = {
+        {false, "-3.25", false, false, unreadable},
+        {false, "18446744073709551616", false, false, unreadable},
+        {false, '"' + std::string(5000, 'W') + '"', false, false, unreadable},
+        {false, "2147483647", false, false, unreadable},
+        {false, R"("x")", false, true, ""},
+        {false, R"("null")", false, true, ""},
+        {false, '"' + user + '"', true, false, "Broken"},
+        {true, "-3.25", false, true, unreadable},
+        {true, R"("x")", false, true, ""},
+        {true, '"' + user + '"', true, false, "Broken"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id.substr(0, 30) + (each.social ? " social" : " guest"));
+        // The server knows the token the reply carries, whoever the reply names.
+        const ScriptOptions token{.headers = {{"Authorization", Token()}}};
+        const std::string reply = R"({"status": 200, "data": {"_id": )" + each.id + "}}";
+        if (each.refreshFails) server.Script("GET", kRefresh, 500, R"({"status": 500, "message": "Broken"})");
+        if (each.social) {
+            server.Script("POST", "/api/auth/social-login", 200, reply, token);
+            Client().SocialLoginApi("google token", "GO", "Mira");
+        } else {
+            Client().AuthenticationFaildAndUserLogout();
+            UiManager::instance->OpenMenuMenu(false);
+            LoginManager::instance->LoginPanelOnAndOff(true);
+            server.Script("POST", "/api/auth/guest-login", 200, reply, token);
+            signInAsGuest();
+        }
+        Settle();
+        EXPECT_EQ(TakeMessage(), each.message);
+        if (!each.signedIn) {
+            ExpectSignedOut(each.refreshFails);
+            signInAsGuest();
+            Until([] { return MultiPlayerManager::instance->IsSocketConnected(); });
+            Settle();
+            continue;
+        }
+        Until([] { return MultiPlayerManager::instance->IsSocketConnected(); });
+        EXPECT_EQ(CurrentUser()._id, user);
+        EXPECT_FALSE(Shown("Login_Panel"));
+        Client().RefreshTokenApi();
+        Settle();
+        EXPECT_EQ(TakeMessage(), "") << "a later refresh is the same user's";
+        EXPECT_EQ(CurrentUser()._id, user);
+    }
 }
 
 TEST_F(Api, AFacebookAccountIsAskedToMoveAndGetsItsBuddiesEvenIfItsFriendsFail) {
