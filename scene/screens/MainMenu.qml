@@ -27,7 +27,13 @@ Item {
                 spacing: stage.spacing
 
                 SideButton { objectName: "DailyBonus_Button"; art: "items/chest.svg"; caption: "TMP_MainMenu_DailyBonus" }
-                SideButton { objectName: "WatchAds_Button"; art: "items/video.svg"; caption: "TMP_MainMenu_WatchAds" }
+                SideButton {
+                    objectName: "WatchAds_Button"
+                    art: "items/video.svg"
+                    caption: "TMP_MainMenu_WatchAds"
+
+                    CountBadge { objectName: "WatchAdNotification"; visible: false; text: "!" }
+                }
                 SideButton { objectName: "LuckyDice_Button"; art: "items/lucky-dice.svg"; caption: "TMP_MainMenu_LuckyDice" }
             }
             Column {

@@ -1,8 +1,10 @@
 import QtQuick
 import Tavolux
 
-// A small number on the top right corner of a button.
+// A small number, or a mark, on the top right corner of a button.
 Plate {
+    property alias text: mark.text
+
     objectName: "Badge"
     anchors { right: parent.right; top: parent.top }
     width: Theme.radiusLarge
@@ -14,6 +16,8 @@ Plate {
     rimColor: Theme.white
 
     Label {
+        id: mark
+
         objectName: "Text"
         anchors { fill: parent; margins: Theme.rim }
         size: Theme.textTiny + 1

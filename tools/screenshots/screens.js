@@ -33,6 +33,8 @@ const CHAT_LINE = "¡Hola! مرحبا Good luck!";
 const TOAST_GLANCE = 0.2;
 const ALL_ADS = { consentRequired: true, interstitial: true, rewarded: true };
 const NEWER_VERSION = { android_version: 99, android_isforce_update: false, isunder_maintenance: false };
+// The videos of the period are all watched, for a day to come.
+const NO_VIDEOS_LEFT = { oAdsReward: { nRemainCount: 0, dEndTime: Date.now() + 86_400_000 } };
 const SAME_VERSION = { android_version: 0, android_isforce_update: false, isunder_maintenance: false };
 
 const screen = (stage, settings = {}) => ({ stage, ...settings });
@@ -420,4 +422,6 @@ export const SCREENS = [
             await p.sees("TestAd_Screen/Close_Button");
         }),
     ],
+    // Last, since it leaves the account with no video to watch.
+    ["menu-no-videos-left", screen(() => {}, { prepare: (server) => server.control("profile", NO_VIDEOS_LEFT) })],
 ];

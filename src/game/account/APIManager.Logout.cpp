@@ -56,6 +56,7 @@ void APIManager::AuthenticationFaildAndUserLogout() {
     ui.OpenLoginChange(false);
     ui.DestroyProfilePic();
     ui.ResetWatchAdsPanel();
+    ui.SetWatchAdNotifiacation(false);
     if (SettingManager::instance->settingPanel.IsShown()) SettingManager::instance->SettingPanelOnOff(false);
     UserManager::instance->ResetUserOnlineAndChallengeData();
     MatchMakingManager::instance->ResetAllProfiles();

@@ -146,6 +146,7 @@ void APIManager::SetUserDataInUserDataList() {
     ui.SetHeaderData();
     BonusAndRewardManager& bonus = *BonusAndRewardManager::instance;
     CurrentUser().bDailyBonus ? bonus.DailyBonusSet() : bonus.ResetBouns(0);
+    ui.SetWatchAdNotifiacation(CurrentUser().oAdsReward.nRemainCount == 0);
 
     if (InventoryManager::instance->InventoryData.dices.empty()) InventoryDataGetApi();
     GameBuddyFriendGetRequestApi(false);

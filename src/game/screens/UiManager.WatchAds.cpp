@@ -26,6 +26,7 @@ constexpr std::string_view kWatchButton = "BG/BTN_WatchAD";
 constexpr std::string_view txtWatchAdsAndGetRewardTimer = "BG/TXT_Timer";
 constexpr std::string_view kFill = "BG/IMG_Inner/IMG_BarBg/IMG_BaseOfBar/IMG_FilledBar";
 constexpr std::string_view kArrow = "BG/IMG_Inner/IMG_ArrowIndicatorForNextReward";
+constexpr std::string_view kWatchAdNotification = "WatchAds_Button/WatchAdNotification";
 
 constexpr int kBarSteps = 8;
 constexpr Vec2 kArrowStart = {18, -155};
@@ -186,6 +187,11 @@ void UiManager::RewardIndicatorArrowSet() const {
     const BonusAndRewardManager& bonus = *BonusAndRewardManager::instance;
     HasNextReward() ? bonus.WatchAdsButtonStart() : bonus.WatchAdsButtonStop();
     PointAtNextReward(pnlWatchAdsAndGetReward.Child(kArrow));
+}
+
+void UiManager::SetWatchAdNotifiacation(bool flag) {
+    isSetWatchAdNotifiacation = flag;
+    mainMenuScreen.Child(kWatchAdNotification).SetActive(flag);
 }
 
 }  // namespace tavolux

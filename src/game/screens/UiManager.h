@@ -185,7 +185,10 @@ public:
     void WatchAdFillAnimationStart(bool isRewardPanelOn, bool isWithAnimation, std::string rewardValue,
                                    std::string type);
     void RewardIndicatorArrowSet() const;
+    // Shows the flag on the menu's watch-ads button as a badge.
+    void SetWatchAdNotifiacation(bool flag);
 
+    bool isSetWatchAdNotifiacation = false;
     const Node pnlWatchAdsAndGetReward = Scene::Find("PNL_WatchAdsAndGetReward");
 
     // --- Refer and earn ---

@@ -265,5 +265,25 @@ TEST_F(Api, AFacebookAccountIsAskedToMoveAndGetsItsBuddiesEvenIfItsFriendsFail) 
     EXPECT_EQ(buddyRequests(), before + 2);
 }
 
+TEST_F(Api, TheMenuBadgesTheWatchAdsButtonOnceNoVideoRemains) {
+    SignIn();
+    const auto badge = [this] { return Shown("WatchAds_Button/WatchAdNotification"); };
+    EXPECT_FALSE(badge());
+    for (const int remaining : {0, 3, 0}) {
+        SCOPED_TRACE(remaining);
+        const nlohmann::json refreshed = {
+            {"data", {{"_id", CurrentUser()._id}, {"oAdsReward", {{"nRemainCount", remaining}}}}}};
+        server.Script("GET", kRefresh, 200, refreshed.dump(),
+                      {.headers = {{"Authorization", Token()}, {"SocketUrl", server.Url()}}});
+        Client().RefreshTokenApi();
+        Settle();
+        EXPECT_EQ(UiManager::instance->isSetWatchAdNotifiacation, remaining == 0);
+        EXPECT_EQ(badge(), remaining == 0);
+    }
+    LoginManager::instance->Logout();
+    Settle();
+    EXPECT_FALSE(UiManager::instance->isSetWatchAdNotifiacation);
+}
+
 }  // namespace
 }  // namespace tavolux
