@@ -125,7 +125,8 @@ void InventoryManager::DrowInventoryProducts() {
     for (const ProductData& skin : InventoryData.dices) {
         if (TileOf(skin._id).IsAlive()) continue;
 
-        const Node card = diceList.Spawn("InventoryTile", skin._id).Child("BTN_Inventory_Product");
+        const Node card =
+            diceList.Spawn("InventoryProductController", skin._id).Child("BTN_Inventory_Product");
         ImageDownloader::Load(card.Child("Rimg_Fillbase_Parent/RIMG_Product"),
                               skin._id == kBuiltInDice ? "" : skin.s2dImageUrl);
         BindActions(card, skin._id);
