@@ -11,6 +11,8 @@ readonly BUILD_PACKAGES=(
 )
 # shellcheck disable=SC2034 # Read by the scripts that source this one.
 readonly TEST_PACKAGES=(libgtest-dev libgmock-dev openssl)
+# shellcheck disable=SC2034 # The benchmark's real windows open on a virtual X display.
+readonly BENCHMARK_PACKAGES=(xvfb)
 
 fail() {
     echo "tavolux: $*" >&2

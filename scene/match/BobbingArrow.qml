@@ -18,7 +18,8 @@ Item {
         art: "match/turn-arrow.svg"
 
         SequentialAnimation on x {
-            running: arrow.visible
+            // Behind a screen that fills the window it waits until it shows again.
+            running: arrow.visible && !(Viewport.shownCovers > 0 && Viewport.hides(arrow))
             loops: Animation.Infinite
 
             NumberAnimation { from: 0; to: Theme.gap; duration: Theme.bob; easing.type: Easing.OutQuad }

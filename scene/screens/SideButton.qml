@@ -9,18 +9,29 @@ ButtonClickAnimation {
     property string caption
     // Something is waiting: the picture shakes now and then.
     property bool beckoning
+    // Behind a screen that fills the window nothing moves, until it shows again.
+    readonly property bool covered: Viewport.shownCovers > 0 && Viewport.hides(button)
+    readonly property alias shaking: shake.running
 
     width: 76
     height: 74
 
+    // The pause between shakes is a timer, so that the window draws nothing while the picture is still.
+    GameTimer {
+        interval: 8 * Theme.bob + shake.duration
+        repeat: true
+        running: button.beckoning && button.visible && !button.covered
+        onRunningChanged: if (!running) shake.complete()
+        onTriggered: shake.start()
+    }
     SequentialAnimation {
-        running: button.beckoning && button.visible
-        loops: Animation.Infinite
-        onStopped: picture.rotation = 0
+        id: shake
 
-        PauseAnimation { duration: 8 * Theme.bob }
+        // The elastic settle is over before its wobble grows too small to see.
+        readonly property int duration: Theme.quick + Theme.bob
+
         NumberAnimation { target: picture; property: "rotation"; to: -12; duration: Theme.quick }
-        NumberAnimation { target: picture; property: "rotation"; to: 0; duration: 2 * Theme.bob; easing.type: Easing.OutElastic }
+        NumberAnimation { target: picture; property: "rotation"; to: 0; duration: shake.duration - Theme.quick; easing.type: Easing.OutElastic }
     }
     Slab {
         anchors.horizontalCenter: parent.horizontalCenter

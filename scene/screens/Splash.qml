@@ -6,7 +6,7 @@ TapArea {
     id: splash
 
     anchors.fill: parent
-    Component.onCompleted: Viewport.cover = splash
+    Component.onCompleted: Viewport.addCover(splash)
     // Soft enough to be drawn at half the resolution, which makes the first frame quicker.
     Backdrop { resolution: 0.5 }
     Logo {

@@ -9,6 +9,8 @@ Item {
     readonly property real posterSize: 260
     readonly property Tone tone: video.visible ? Theme.violet : Theme.blue
 
+    Component.onCompleted: Viewport.addCover(screen)
+
     Dimmer {}
     Fade { anchors.fill: parent; color: screen.tone.face; lower: screen.tone.edge }
     Sprite { anchors.centerIn: poster; width: Theme.contentWidth; art: "rays.svg"; resolution: 0.5; opacity: Theme.dimmedOpacity }

@@ -17,6 +17,7 @@ Item {
     }
 
     anchors.fill: parent
+    Component.onCompleted: Viewport.addCover(screen)
 
     Backdrop {}
     TapArea { anchors.fill: parent }

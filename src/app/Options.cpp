@@ -90,6 +90,11 @@ bool SetNotch(Options& options, std::string_view text) {
     return pixels.has_value();
 }
 
+bool SetRenderer(Options& options, std::string_view text) {
+    options.renderer = ParseRenderer(text);
+    return options.renderer.has_value();
+}
+
 bool SetSeed(Options& options, std::string_view text) {
     options.seed = ParseNumber<std::uint32_t>(text, 0, std::numeric_limits<std::uint32_t>::max());
     return options.seed.has_value();
@@ -122,6 +127,7 @@ constexpr auto kFlags = std::to_array<Flag>({
     {"--platform", "KIND", "android, iphone or desktop", SetPlatform},
     {"--size", "WxH", "the screen's size, such as 480x854, each side from 100 to 8192", SetSize},
     {"--notch", "PIXELS", "the number of pixels that the top of the screen loses", SetNotch},
+    {"--renderer", "KIND", "software or opengl, the way to draw the window", SetRenderer, Program::game},
     {"--seed", "N", "the random seed, a whole number from 0 to 4294967295", SetSeed, Program::driver},
     {"--speed", "N", "a multiple of real time from 0.01 to 1000", SetSpeed, Program::driver},
 });

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/Renderer.h"
 #include "engine/Scene.h"
 #include "platform/Device.h"
 
@@ -34,6 +35,8 @@ struct Options {
     // Times real time; at 0 the driver's clock moves only on request.
     double speed = 0;
     bool sound = true;
+    // Chosen for the machine unless asked for. The driver always draws with the software renderer.
+    std::optional<Renderer> renderer;
     bool help = false;
     // Set when the driver was given no profile: the folder lasts as long as a copy of these options.
     std::shared_ptr<QTemporaryDir> temporaryProfile;

@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "app/ProfileLock.h"
+#include "app/Renderer.h"
 #include "engine/FrameLoop.h"
 
 namespace tavolux {
@@ -71,6 +72,7 @@ int Play(int argc, char** argv) {
     qInstallMessageHandler(FailWithoutDisplay);
     const QGuiApplication application(nameOnly, argv);
     qInstallMessageHandler(nullptr);
+    ChooseRenderer(options.renderer);
 
     App app(options, Present);
     const FrameLoop frames(app.clock);

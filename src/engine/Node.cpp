@@ -1,11 +1,13 @@
 #include "engine/Node.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include "engine/Log.h"
 #include "engine/NodeLink.h"
 #include "engine/QtText.h"
 #include "engine/Scene.h"
+#include "engine/items/Viewport.h"
 
 namespace tavolux {
 namespace {
@@ -144,6 +146,12 @@ void Node::SetActive(bool active) const {
 
 bool Node::IsShown() const {
     return IsAlive() && Item()->isVisible();
+}
+
+bool Node::IsSeen() const {
+    if (!IsShown()) return false;
+    QQmlEngine* engine = qmlEngine(Item());
+    return engine == nullptr || !Viewport::Of(*engine).Hides(*Item());
 }
 
 float Node::Alpha() const {

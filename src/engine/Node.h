@@ -50,6 +50,8 @@ public:
     void Hide() const { SetActive(false); }
     // Active, and so are all its ancestors.
     bool IsShown() const;
+    // Shown, and under no opaque screen.
+    bool IsSeen() const;
     float Alpha() const;
     void SetAlpha(float alpha) const;
     // Higher draws, and takes taps, above its siblings.

@@ -95,7 +95,15 @@ Tween Owner::TweenValue(float from, float to, double seconds, std::function<void
 Tween Owner::Spin(const Node& node, double secondsPerTurn) {
     CancelTweens(node);
     node.SetRotation(0);
-    return TweenRotation(node, -kFullTurn, secondsPerTurn).SetLoops(Tween::kForever);
+    // Out of sight it keeps time but turns nothing, so that the window has no frame to draw for it.
+    return Tween(Adopt(std::make_shared<TweenJob>(node, secondsPerTurn,
+                                                  [=] {
+                                                      return [=](float progress) {
+                                                          if (node.IsSeen())
+                                                              node.SetRotation(-kFullTurn * progress);
+                                                      };
+                                                  })))
+        .SetLoops(Tween::kForever);
 }
 
 void Owner::StopAll() {

@@ -35,7 +35,7 @@ public:
     Tween TweenRotation(const Node& node, float toDegrees, double seconds);
     Tween TweenFill(const Node& node, float to, double seconds);
     Tween TweenValue(float from, float to, double seconds, std::function<void(float)> onUpdate);
-    // Turns the node clockwise without end, in place of its other tweens.
+    // Turns the node clockwise without end, in place of its other tweens, whenever it is seen.
     Tween Spin(const Node& node, double secondsPerTurn);
 
     // Wraps a callback for someone else to keep; it does nothing after `StopAll` or this owner's death.

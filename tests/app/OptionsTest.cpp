@@ -24,6 +24,9 @@ Options Parse(Words words, Program program = Program::game) {
 }
 
 TEST(Options, ReadsEveryOption) {
+    EXPECT_EQ(Parse({"--renderer", "opengl"}).renderer, Renderer::opengl);
+    EXPECT_EQ(Parse({"--renderer", "software"}).renderer, Renderer::software);
+    EXPECT_EQ(Parse({}).renderer, std::nullopt);
     const Options options =
         Parse({"--server", "https://example.test:8443/api", "--profile", "runs/one", "--platform", "iphone",
                "--size", "1080x2400", "--notch", "90", "--seed", "4294967295", "--speed", "2.5"},
@@ -78,6 +81,8 @@ TEST(Options, BadInputGetsOneLineThatNamesTheOption) {
         {"--speed", {"0", "-1", "nan", "inf"}, Program::driver},
         {"--seed", {"1"}},
         {"--speed", {"1"}},
+        {"--renderer", {"", "OpenGL", "vulkan"}},
+        {"--renderer", {"software"}, Program::driver},
         {"stray", {}},
     };
     for (const Case& bad : cases) {

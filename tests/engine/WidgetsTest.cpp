@@ -94,7 +94,7 @@ TEST_F(WidgetsTest, WhatACoverHidesIsPaintedOnceItGoes) {
     const Node sheet = Sheet(R"(
         Label { objectName: "Label"; width: 200; height: 60; text: "Play" }
         Sprite { objectName: "Drawing"; y: 100; width: 100; art: "items/coin.svg" }
-        Rectangle { objectName: "Cover"; anchors.fill: parent; color: "black"; Component.onCompleted: Viewport.cover = this }
+        Rectangle { objectName: "Cover"; anchors.fill: parent; color: "black"; Component.onCompleted: Viewport.addCover(this) }
     )");
     EXPECT_TRUE(Ink().isEmpty());
     sheet.Child("Cover").Hide();

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     qputenv("LC_ALL", "C.UTF-8");
     tavolux::PrepareHeadless();
+    // A shown window draws at the next turn of the event loop, as soon as it asks to.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     const QGuiApplication application(argc, argv);
     QLocale::setDefault(QLocale::c());
     qInstallMessageHandler(FailOnWarning);

@@ -1,5 +1,7 @@
 #include "Measures.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -47,6 +49,13 @@ double CpuSeconds() {
 
 double MonotonicSeconds() {
     return Seconds(CLOCK_MONOTONIC);
+}
+
+void RunEventLoop(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)),
+                       &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double Percentile(std::vector<double> values, double share) {

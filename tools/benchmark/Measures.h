@@ -11,6 +11,8 @@ double Memory();
 double CpuSeconds();
 // The monotonic clock, which all the processes of the machine share.
 double MonotonicSeconds();
+// Runs Qt's event loop for that long.
+void RunEventLoop(double seconds);
 // `share` from 0 to 1, of values that must not be empty.
 double Percentile(std::vector<double> values, double share);
 

@@ -6,7 +6,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -32,7 +31,6 @@ constexpr int kRolls = 40;
 constexpr int kMatches = 50;
 constexpr int kFirstCountedMatch = 5;
 constexpr double kNinetyNinth = 0.99;
-constexpr int kMillisecondsPerSecond = 1000;
 
 // The least that Qt Quick shows: a window of the game's size holding one empty item from QML.
 class EmptyWindow {
@@ -64,13 +62,6 @@ double ShowFirstFrame(QQuickWindow& window) {
     window.show();
     loop.exec();
     return shown;
-}
-
-void RunEventLoop(double seconds) {
-    QEventLoop loop;
-    QTimer::singleShot(std::chrono::milliseconds(std::lround(seconds * kMillisecondsPerSecond)), &loop,
-                       &QEventLoop::quit);
-    loop.exec();
 }
 
 // The share of a core that the process uses while the event loop runs for that long.

@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "Measures.h"
 #include "Probes.h"
+#include "WindowProbes.h"
+#include "app/Renderer.h"
 #include "driver/Driver.h"
 
 namespace tavolux {
@@ -21,14 +25,21 @@ using nlohmann::json;
 constexpr int kStarts = 5;
 constexpr std::string_view kProbeOption = "--probe";
 
-// Runs a probe in a fresh copy of this program, and answers its line of JSON.
-json RunProbe(std::string_view name, double* launched = nullptr) {
+constexpr std::string_view kForcedOpenGl = "opengl";
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Runs a probe in a fresh copy of this program, and answers its line of JSON. A window probe draws the way
+// the game picks, or with OpenGL when `renderer` says so.
+json RunProbe(std::string_view name, double* launched = nullptr, std::string_view renderer = {}) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (launched != nullptr) *launched = MonotonicSeconds();
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromUtf8(kProbeOption.data()),
-                 QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))});
+    QStringList arguments{ToQString(kProbeOption), ToQString(name)};
+    if (!renderer.empty()) arguments << ToQString(renderer);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         throw std::runtime_error("The probe " + std::string(name) + " failed");
     }
@@ -72,7 +83,7 @@ std::string Ratio(double game, double empty) {
     return Fixed(game / empty, 1) + "×";
 }
 
-std::vector<Row> Measure() {
+std::vector<Row> Measure(double& gamePeakOut) {
     constexpr double kMilliseconds = 1000;
     constexpr double kPercent = 100;
     std::vector<Row> rows;
@@ -83,6 +94,7 @@ std::vector<Row> Measure() {
 
     const double emptyPeak = RunProbe("empty-memory")["peak"];
     const double gamePeak = RunProbe("game-memory")["peak"];
+    gamePeakOut = gamePeak;
     rows.push_back({"Peak memory after every screen",
                     Fixed(gamePeak, 0) + " MB (" + Ratio(gamePeak, emptyPeak) + ")",
                     Fixed(emptyPeak, 0) + " MB", "≤ 3.5×", gamePeak <= 3.5 * emptyPeak});
@@ -112,21 +124,102 @@ std::vector<Row> Measure() {
     return rows;
 }
 
-void Print(const std::vector<Row>& rows) {
-    std::cout << "| Figure | Tavolux | Empty window | Target | |\n|---|---|---|---|---|\n";
+// An X server of the benchmark's own, without a screen, for the windows of the probes that follow.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        // It prints the number of the display that it found free once it is ready for clients.
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (!server.waitForStarted() || !server.waitForReadyRead(kLongestStart)) {
+            throw std::runtime_error("Xvfb, which tools/setup.sh installs, did not start");
+        }
+        qputenv("DISPLAY", ":" + server.readLine().trimmed());
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        server.terminate();
+        server.waitForFinished();
+    }
+
+private:
+    static constexpr int kLongestStart = 10000;
+    QProcess server;
+};
+
+std::string Percent(double share) {
+    return Fixed(share, share < 10 ? 1 : 0) + " %";
+}
+
+std::string PerSecond(double frames) {
+    return Fixed(frames, frames < 10 ? 1 : 0) + " frames/s";
+}
+
+// In a real window, as `./play` draws it and with OpenGL forced.
+std::vector<Row> MeasureWindow(double softwarePeak) {
+    const VirtualDisplay display;
+    std::map<std::string, std::pair<json, json>> answers;
+    for (const char* probe :
+         {"window-empty", "window-turning", "window-menu", "window-match", "window-waiting-room"}) {
+        answers[probe] = {RunProbe(probe), RunProbe(probe, nullptr, kForcedOpenGl)};
+    }
+    const auto row = [&](std::string figure, const char* probe, const char* key, auto format) {
+        const auto& [picked, opengl] = answers.at(probe);
+        return Row{std::move(figure), format(picked[key].get<double>()), format(opengl[key].get<double>()),
+                   "", true};
+    };
+    const auto& [emptyPicked, emptyOpenGl] = answers.at("window-empty");
+    const auto& [menuPicked, menuOpenGl] = answers.at("window-menu");
+    const auto& [matchPicked, matchOpenGl] = answers.at("window-match");
+    const double turningOpenGl = answers.at("window-turning").second["cpu"];
+    std::vector<Row> rows{
+        row("CPU, an empty window", "window-empty", "cpu", Percent),
+        row("CPU, one turning square", "window-turning", "cpu", Percent),
+        row("Frames, one turning square", "window-turning", "fps", PerSecond),
+        row("CPU, the idle main menu", "window-menu", "cpu", Percent),
+        row("Frames, the idle main menu", "window-menu", "fps", PerSecond),
+        row("CPU, a match waiting for a roll", "window-match", "cpu", Percent),
+        row("Frames, a match waiting for a roll", "window-match", "fps", PerSecond),
+        row("CPU, a full waiting room", "window-waiting-room", "cpu", Percent),
+        row("Resident memory in a match", "window-match", "memory",
+            [](double megabytes) { return Fixed(megabytes, 0) + " MB"; }),
+    };
+    rows[3].target = "≤ 1 %";
+    rows[3].met = menuPicked["cpu"].get<double>() <= 1;
+    rows[4].target = "none drawn at rest, either way";
+    rows[4].met = menuPicked["fps"].get<double>() == 0 && menuOpenGl["fps"].get<double>() == 0;
+    rows[5].target = "≤ 10 %; OpenGL ≤ 2× the square's";
+    rows[5].met =
+        matchPicked["cpu"].get<double>() <= 10 && matchOpenGl["cpu"].get<double>() <= 2 * turningOpenGl;
+    rows[8].target = "≤ 1.2× " + Fixed(softwarePeak, 0) + " MB";
+    rows[8].met = matchPicked["memory"].get<double>() <= 1.2 * softwarePeak;
+    std::cout << "The path that ./play picks here: " << emptyPicked["renderer"].get<std::string>()
+              << " (OpenGL "
+              << (emptyOpenGl["renderer"] == "opengl" ? "forced beside it" : "could not be forced")
+              << ")\n\n";
+    return rows;
+}
+
+void Print(const std::vector<Row>& rows, std::string_view measured, std::string_view baseline) {
+    std::cout << "| Figure | " << measured << " | " << baseline << " | Target | |\n|---|---|---|---|---|\n";
     for (const Row& row : rows) {
         std::cout << "| " << row.figure << " | " << row.measured << " | " << row.baseline << " | "
                   << row.target << " | " << (row.met ? "met" : "MISSED") << " |\n";
     }
 }
 
-void RunChild(char** argv, const Probe& probe) {
-    PrepareHeadless();
+void RunChild(char** argv, const Probe& probe, std::optional<Renderer> renderer, bool windowed) {
+    if (windowed) {
+        PrepareWindowed();
+    } else {
+        PrepareHeadless();
+    }
     qputenv("SDL_AUDIODRIVER", "dummy");
     // A window draws at the next turn of the event loop, rather than waiting for a display that there is not.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     int nameOnly = 1;
     const QGuiApplication application(nameOnly, argv);
+    if (windowed) ChooseRenderer(renderer);
     std::cout << probe.measure().dump() << '\n' << std::flush;
 }
 
@@ -135,14 +228,20 @@ void RunChild(char** argv, const Probe& probe) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc == 3 && argv[1] == tavolux::kProbeOption) {
-            const tavolux::Probe* probe = tavolux::FindProbe(argv[2]);
+        if ((argc == 3 || argc == 4) && argv[1] == tavolux::kProbeOption) {
+            const tavolux::Probe* windowProbe = tavolux::FindWindowProbe(argv[2]);
+            const tavolux::Probe* probe = windowProbe != nullptr ? windowProbe : tavolux::FindProbe(argv[2]);
             if (probe == nullptr) throw std::runtime_error(std::string("No probe is called ") + argv[2]);
-            tavolux::RunChild(argv, *probe);
+            const std::optional<tavolux::Renderer> renderer =
+                argc == 4 ? tavolux::ParseRenderer(argv[3]) : std::nullopt;
+            tavolux::RunChild(argv, *probe, renderer, windowProbe != nullptr);
             return EXIT_SUCCESS;
         }
         const QCoreApplication application(argc, argv);
-        tavolux::Print(tavolux::Measure());
+        double softwarePeak = 0;
+        tavolux::Print(tavolux::Measure(softwarePeak), "Tavolux", "Empty window");
+        std::cout << '\n';
+        tavolux::Print(tavolux::MeasureWindow(softwarePeak), "The path ./play picks", "OpenGL forced");
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "tavolux-benchmark: " << error.what() << '\n';

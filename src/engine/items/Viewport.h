@@ -3,18 +3,21 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <vector>
 
 namespace tavolux {
 
 // Tells the scene how many device pixels a canvas unit covers, so that pictures are rasterised sharp, and
-// what an opaque cover such as the splash hides: what lies beneath it is painted only once it goes, so that
-// the first frame comes sooner.
+// what the opaque covers hide: the splash, and the screens that fill the window. What lies beneath a shown
+// cover is painted only once it goes, so that the first frame comes sooner, and what moves beneath it stops,
+// so that the window draws no frame for what nobody sees.
 class Viewport : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(qreal pixelRatio MEMBER pixelRatio NOTIFY pixelRatioChanged)
-    Q_PROPERTY(QQuickItem* cover READ Cover WRITE SetCover NOTIFY coverChanged)
+    // Changes with every cover that shows or hides, so that bindings that ask `hides` run again.
+    Q_PROPERTY(int shownCovers READ ShownCovers NOTIFY coverChanged)
 
 public:
     using QObject::QObject;
@@ -24,10 +27,12 @@ public:
     }
 
     qreal PixelRatio() const { return pixelRatio; }
-    QQuickItem* Cover() const { return cover; }
-    void SetCover(QQuickItem* item);
-    // Whether the shown cover lies over the whole of `item`.
-    bool Hides(const QQuickItem& item) const;
+    // For as long as the item lives, it hides what lies beneath it while it is shown.
+    Q_INVOKABLE void addCover(QQuickItem* item);
+    // Whether a shown cover lies over the whole of `item`.
+    Q_INVOKABLE bool hides(const QQuickItem* item) const;
+    bool Hides(const QQuickItem& item) const { return hides(&item); }
+    int ShownCovers() const;
 
 Q_SIGNALS:
     void pixelRatioChanged();
@@ -35,7 +40,7 @@ Q_SIGNALS:
 
 private:
     qreal pixelRatio = 1;
-    QPointer<QQuickItem> cover;
+    std::vector<QPointer<QQuickItem>> covers;
 };
 
 }  // namespace tavolux
