@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "engine/Log.h"
 #include "game/account/ConstanKeys.h"
@@ -43,6 +44,7 @@ void MultiPlayerManager::CloseSocketConnection() {
     if (!rootSocketObj) return;
     rootSocketObj.reset();
     joinsUnanswered = 0;
+    isLeaveOwed = false;
     Log("Socket connection closed");
 }
 
@@ -52,7 +54,10 @@ void MultiPlayerManager::OnConnectionEvent(ConnectionEvent event, std::string_vi
 }
 
 void MultiPlayerManager::OnConnect() {
-    if (PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID)) {
+    const bool hasRoom = PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID);
+    // A room joined since then means that the server has let the player go already.
+    if (std::exchange(isLeaveOwed, false) && !hasRoom) SendOwedLeave();
+    if (hasRoom) {
         RequestJoinRoom(PreferenceStore::GetString(ConstanKeys::PREF_I_ROOMID), true);
     } else {
         HideBusy();

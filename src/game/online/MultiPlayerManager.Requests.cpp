@@ -158,8 +158,19 @@ void MultiPlayerManager::OnChangeModeAnswer(const Json& answer) {
 void MultiPlayerManager::RequestLeave(std::function<void()> next) {
     ShowBusy();
     const auto onLeft = [this, next = std::move(next)](const auto&...) { OnLeft(next); };
-    // A server that cannot be reached must not hold the player in its room; it will play his seat.
-    Emit("reqLeave", Json::Object(), onLeft, onLeft);
+    // A server that cannot be reached must not hold the player in its room; it will play his seat until the
+    // leave is sent again on the next connection.
+    Emit("reqLeave", Json::Object(), onLeft, [this, onLeft] {
+        isLeaveOwed = true;
+        onLeft();
+    });
+}
+
+void MultiPlayerManager::SendOwedLeave() {
+    // The seat that the server played meanwhile may have won a prize.
+    Emit(
+        "reqLeave", Json::Object(), [](const Json&) { APIManager::instance->GetProfileApi(); },
+        [this] { isLeaveOwed = true; });
 }
 
 // Goes by what is on screen, which the room's state in the answer only repeats.

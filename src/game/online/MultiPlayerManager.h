@@ -109,9 +109,12 @@ private:
     void OnRollAnswer(const Json& answer, bool withUndoOption, bool usedUndo);
     void OnChangeModeAnswer(const Json& answer);
     void OnLeft(const std::function<void()>& next);
+    void SendOwedLeave();
 
     // A roll or move sent behind a rejoin would be missing from the board that its answer rebuilds.
     int joinsUnanswered = 0;
+    // A leave that never reached the server, which plays the seat on until it hears of it.
+    bool isLeaveOwed = false;
 
     // --- Events of the waiting room ---
     void OnUserJoined(const Json& data);

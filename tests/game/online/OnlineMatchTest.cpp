@@ -211,5 +211,28 @@ TEST_F(OnlineMatch, ItCanBeLeftWhileTheServerIsGone) {
     EXPECT_EQ(UiManager::instance->myGameMode, GameMode::menu);
 }
 
+TEST_F(OnlineMatch, ALeaveThatNeverArrivedIsSentOnTheNextConnectionAndTheBalanceIsReadAgain) {
+    Enter(Room({{0, {4, N, N, N}}, {2, {N, N, N, N}}}));
+    server.Stop();
+    Back();
+    Tap("AskForConfirmation_Panel/BG/Yes_Button");
+    Until([&] { return Shown("MainMenu_Screen"); });
+
+    // Meanwhile the server has played the seat on, and it won.
+    server.Start();
+    server.Post("/test/profile", {{"nToken", 777}});
+    Until([] { return MultiPlayerManager::instance->IsSocketConnected(); });
+    EXPECT_THAT(Requests("reqLeave"), testing::SizeIs(1));
+    Settle();
+    EXPECT_EQ(Text("TMP_MainMenu_Coin_Count"), "777");
+
+    // Once it has arrived, it is not sent again.
+    server.Post("/test/drop-sockets");
+    Until([] { return !MultiPlayerManager::instance->IsSocketConnected(); });
+    Until([] { return MultiPlayerManager::instance->IsSocketConnected(); });
+    Settle();
+    EXPECT_THAT(Requests("reqLeave"), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace tavolux
