@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace tavolux {
@@ -16,8 +15,26 @@ std::optional<Renderer> ParseRenderer(std::string_view name);
 bool IsSoftwareRasterizer(std::string_view openGlRenderer);
 
 // What the game draws with: `asked` if given, else the environment's `QT_QUICK_BACKEND`, else OpenGL where a
-// graphics card runs it and the software renderer where only the CPU would. Needs a `QGuiApplication` and
-// must run before the first window is created. Throws `UsageError` for a backend that it does not know.
-Renderer ChooseRenderer(std::optional<Renderer> asked);
+// graphics card runs it and the software renderer where only the CPU would. Made before the
+// `QGuiApplication`: then a child process reads the name of the machine's OpenGL renderer, since the driver
+// that answers would stay in this one's memory for good. Throws `UsageError` for a backend that it does not
+// know.
+class RendererChoice {
+public:
+    explicit RendererChoice(std::optional<Renderer> asked);
+    RendererChoice(const RendererChoice&) = delete;
+    RendererChoice& operator=(const RendererChoice&) = delete;
+    ~RendererChoice();
+
+    // Sets Qt up to draw that way, once the `QGuiApplication` exists and before the first window does.
+    Renderer Apply();
+
+private:
+    void EndChild();
+
+    std::optional<Renderer> chosen;
+    int answer = -1;
+    int child = -1;
+};
 
 }  // namespace tavolux

@@ -68,11 +68,12 @@ int Play(int argc, char** argv) {
     // The threaded render loop would take the scene's animations off the game's clock.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Qt would claim some of the options, such as --platform, as its own.
+    RendererChoice renderer(options.renderer);
     int nameOnly = 1;
     qInstallMessageHandler(FailWithoutDisplay);
     const QGuiApplication application(nameOnly, argv);
     qInstallMessageHandler(nullptr);
-    ChooseRenderer(options.renderer);
+    renderer.Apply();
 
     App app(options, Present);
     const FrameLoop frames(app.clock);

@@ -30,20 +30,21 @@ TEST(Renderer, OnlyRasterizersThatRunOnTheCpuCountAsSoftware) {
 TEST(Renderer, TheOptionOverridesTheEnvironmentAndABadBackendIsRefused) {
     const auto restore =
         qScopeGuard([old = qgetenv("QT_QUICK_BACKEND")] { qputenv("QT_QUICK_BACKEND", old); });
+    const auto choose = [](std::optional<Renderer> asked) { return RendererChoice(asked).Apply(); };
     qputenv("QT_QUICK_BACKEND", "opengl");
-    EXPECT_EQ(ChooseRenderer(Renderer::software), Renderer::software);
+    EXPECT_EQ(choose(Renderer::software), Renderer::software);
     EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QUICK_BACKEND"));
     qputenv("QT_QUICK_BACKEND", "software");
-    EXPECT_EQ(ChooseRenderer(std::nullopt), Renderer::software);
+    EXPECT_EQ(choose(std::nullopt), Renderer::software);
     qputenv("QT_QUICK_BACKEND", "rhi");
-    EXPECT_EQ(ChooseRenderer(std::nullopt), Renderer::opengl);
+    EXPECT_EQ(choose(std::nullopt), Renderer::opengl);
     qputenv("QT_QUICK_BACKEND", "vulcan");
-    EXPECT_THAT([] { ChooseRenderer(Renderer::software); },
+    EXPECT_THAT([] { RendererChoice{Renderer::software}; },
                 ThrowsMessage<UsageError>(
                     AllOf(HasSubstr("QT_QUICK_BACKEND"), HasSubstr("vulcan"), Not(HasSubstr("\n")))));
     // Back to what every other test draws with.
     qputenv("QT_QUICK_BACKEND", "software");
-    ChooseRenderer(std::nullopt);
+    choose(std::nullopt);
 }
 
 }  // namespace

@@ -215,11 +215,13 @@ void RunChild(char** argv, const Probe& probe, std::optional<Renderer> renderer,
         PrepareHeadless();
     }
     qputenv("SDL_AUDIODRIVER", "dummy");
+    std::optional<RendererChoice> choice;
+    if (windowed) choice.emplace(renderer);
     // A window draws at the next turn of the event loop, rather than waiting for a display that there is not.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     int nameOnly = 1;
     const QGuiApplication application(nameOnly, argv);
-    if (windowed) ChooseRenderer(renderer);
+    if (choice) choice->Apply();
     std::cout << probe.measure().dump() << '\n' << std::flush;
 }
 
