@@ -23,7 +23,7 @@
 namespace tavolux {
 namespace {
 
-constexpr std::string_view kBackendVariable = "QT_QUICK_BACKEND";
+constexpr const char* kBackendVariable = "QT_QUICK_BACKEND";
 // A machine whose OpenGL takes longer than this to answer is no machine to draw with it on.
 constexpr std::chrono::milliseconds kLongestAnswer{3000};
 constexpr std::size_t kLongestName = 256;
@@ -46,8 +46,8 @@ std::string Lowercase(std::string_view text) {
 }
 
 std::optional<Renderer> FromEnvironment() {
-    if (!qEnvironmentVariableIsSet(kBackendVariable.data())) return std::nullopt;
-    const std::string value = qEnvironmentVariable(kBackendVariable.data()).toStdString();
+    if (!qEnvironmentVariableIsSet(kBackendVariable)) return std::nullopt;
+    const std::string value = qEnvironmentVariable(kBackendVariable).toStdString();
     const std::optional<Renderer> renderer = ParseRenderer(value);
     if (!renderer) {
         throw UsageError(std::string(kBackendVariable) + " must be software or opengl (got \"" + value +
@@ -116,7 +116,7 @@ RendererChoice::RendererChoice(std::optional<Renderer> asked) {
     const std::optional<Renderer> fromEnvironment = FromEnvironment();
     chosen = asked ? asked : fromEnvironment;
     // Qt reads the variable too, and would take our name for a plugin's.
-    qunsetenv(kBackendVariable.data());
+    qunsetenv(kBackendVariable);
     if (chosen) return;
     std::array<int, 2> pipe{-1, -1};
     if (::pipe(pipe.data()) != 0) return;

@@ -25,6 +25,7 @@ constexpr double kMeasuredTime = 10;
 constexpr double kSettleTime = 3;
 constexpr double kLongestWait = 120;
 constexpr double kPollTime = 0.05;
+constexpr double kOpenTime = 1;
 constexpr double kPercent = 100;
 
 constexpr std::string_view kEmptyScene = "import QtQuick\nItem {}";
@@ -177,6 +178,8 @@ json WaitingRoom() {
           std::pair{"Create_Button", "SafeArea/MatchMaking_Panel"}}) {
         game.driver.Tap(button);
         game.Until([panel] { return Scene::Find(panel).IsShown(); });
+        // Until it has opened, a panel's buttons are not where they will be.
+        game.driver.Advance(kOpenTime);
     }
     return tavolux::Cost(Scene::instance->Window(), [&] {
         game.Until([] { return !Scene::Find("SafeArea/MatchMaking_Panel").IsShown(); });
