@@ -59,7 +59,7 @@ private:
     void Dispatch(const Json& arguments);
     void Acknowledge(const Packet& packet);
     void Send(std::string_view frame);
-    void Drop(std::string_view reason);
+    void Drop(std::string_view reason, bool refused = false);
     void ReleaseSocket();
     void Notify(ConnectionEvent event, std::string_view reason = {}) {
         Call(options.onConnectionEvent, event, reason);
@@ -172,7 +172,8 @@ void SocketIoClient::Connection::Receive(std::string_view frame) {
         case PacketType::ack:
             return Acknowledge(*packet);
         case PacketType::connectError:
-            return Drop(packet->data["message"].Text());
+            // Only the answer to the credentials is a verdict on them.
+            return Drop(packet->data["message"].Text(), state == State::authorizing);
         case PacketType::close:
         case PacketType::disconnect:
             return Drop("closed by the server");
@@ -217,7 +218,7 @@ void SocketIoClient::Connection::Send(std::string_view frame) {
 }
 
 // A refusal is retried like any other loss: the next attempt may carry better credentials.
-void SocketIoClient::Connection::Drop(std::string_view reason) {
+void SocketIoClient::Connection::Drop(std::string_view reason, bool refused) {
     if (!socket) return;
     ReleaseSocket();
     const bool wasOpen = IsOpen();
@@ -232,7 +233,10 @@ void SocketIoClient::Connection::Drop(std::string_view reason) {
     }
 
     const auto lost = std::exchange(unanswered, {});
-    Notify(wasOpen ? ConnectionEvent::disconnect : ConnectionEvent::error, reason);
+    const ConnectionEvent event = wasOpen   ? ConnectionEvent::disconnect
+                                  : refused ? ConnectionEvent::refused
+                                            : ConnectionEvent::error;
+    Notify(event, reason);
     for (const auto& [id, request] : lost) Call(request.onLost);
     Notify(retry ? ConnectionEvent::reconnecting : ConnectionEvent::reconnectFailed);
 }

@@ -21,8 +21,10 @@ enum class ConnectionEvent {
     reconnectFailed,
     // An open connection is lost.
     disconnect,
-    // An attempt has failed, or the server has refused it.
+    // An attempt has failed.
     error,
+    // The server has refused the credentials of an attempt; the client tries again all the same.
+    refused,
 };
 
 struct SocketOptions {

@@ -112,8 +112,9 @@ TEST_F(SocketIoClientTest, PairsAcknowledgementsWithTheirRequestsAndRoutesEvents
 TEST_F(SocketIoClientTest, RetriesARefusedTokenWithTheCurrentOne) {
     const std::string valid = std::exchange(token, "stale");
     Start(server.Url());
-    UntilCount(error, 2);
+    UntilCount(refused, 2);
     EXPECT_EQ(lastReason, "unauthorized");
+    EXPECT_EQ(std::ranges::count(events, error), 0);
     EXPECT_FALSE(client->IsOpen());
 
     token = valid;
@@ -229,12 +230,12 @@ TEST_F(SocketIoClientTest, WssNeedsATrustedCertificateForTheRightHost) {
 TEST_F(SocketIoClientTest, MayBeDestroyedByAnyConnectionEvent) {
     const std::string valid = token;
     for (const ConnectionEvent event :
-         {error, reconnecting, reconnectAttempt, connect, reconnect, disconnect}) {
+         {refused, reconnecting, reconnectAttempt, connect, reconnect, disconnect}) {
         SCOPED_TRACE(static_cast<int>(event));
         closeOn = event;
         token = "stale";
         Start(server.Url());
-        UntilCount(error, 1);
+        UntilCount(refused, 1);
         token = valid;
         RunUntil([this] { return !client || client->IsOpen(); });
         if (client) server.Post("/test/drop-sockets");

@@ -34,6 +34,8 @@ public:
     void DeleteAccount();
     // Ends the login on this device. Replies that are still on their way are dropped.
     void AuthenticationFaildAndUserLogout();
+    // The local logout, then the login panel in place of all else.
+    void LogOutToLoginPanel();
 
     // --- Profile and settings ---
     void GetProfileApi();
@@ -136,7 +138,6 @@ private:
     void RefreshToken(Refresh kind);
     void UndoSignIn();
     void OnTokenRefreshed(const Reply& reply);
-    void LogOutToLoginPanel();
 
     // --- Profile and settings ---
     void OnSettings(const Reply& reply);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "game/account/APIManager.h"
 #include "game/account/ConstanKeys.h"
 #include "game/screens/ProgressbarManager.h"
 #include "platform/PreferenceStore.h"
@@ -20,6 +21,7 @@ const std::map<ConnectionEvent, std::string_view> kConnectionEventNames = {
     {ConnectionEvent::reconnectFailed, "reconnect_failed"},
     {ConnectionEvent::disconnect, "disconnect"},
     {ConnectionEvent::error, "error"},
+    {ConnectionEvent::refused, "refused"},
 };
 
 Json StoredCredentials() {
@@ -51,6 +53,9 @@ void MultiPlayerManager::CloseSocketConnection() {
 void MultiPlayerManager::OnConnectionEvent(ConnectionEvent event, std::string_view reason) {
     Log("Socket ", kConnectionEventNames.at(event), reason.empty() ? "" : " => ", reason);
     if (event == ConnectionEvent::connect) OnConnect();
+    // The server no longer takes the stored token, as after a logout whose reply was lost: like a rejected
+    // login, that ends the login here too, or the player would stay signed in with no way online.
+    if (event == ConnectionEvent::refused) APIManager::instance->LogOutToLoginPanel();
 }
 
 void MultiPlayerManager::OnConnect() {

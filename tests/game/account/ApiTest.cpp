@@ -43,6 +43,19 @@ protected:
         EXPECT_FALSE(MultiPlayerManager::instance->IsSocketConnected());
         EXPECT_FALSE(Beckons("DailyBonus_Button") || Beckons("WatchAds_Button"));
     }
+    void ExpectSignedOutAfterLostReply(std::string_view method, std::string_view path,
+                                       const std::function<void()>& request) {
+        using namespace std::chrono_literals;
+        SignIn();
+        HttpClient::instance->requestTimeout = 400ms;
+        server.Hold(method, path);
+        request();
+        Until([this] { return Shown("Login_Panel"); });
+        server.Release();
+        Settle();
+        ExpectSignedOut();
+        EXPECT_TRUE(server.Post("/test/sockets").empty());
+    }
 };
 
 TEST_F(Api, AGuestSignsInAndIsStillSignedInAfterARestart) {
@@ -174,6 +187,16 @@ TEST_F(Api, ALogoutEndsTheLoginOnBothSides) {
     ExpectSignedOut(true);
 }
 
+// The server may carry out a logout or deletion whose reply never comes back; the socket, refused from then
+// on, is what tells the game.
+TEST_F(Api, ALogoutDoneOnTheServerWithItsReplyLostStillSignsOut) {
+    ExpectSignedOutAfterLostReply("PUT", "/api/auth/logout", [] { Client().LogoutApi(); });
+}
+
+TEST_F(Api, AnAccountDeletionDoneOnTheServerWithItsReplyLostStillSignsOut) {
+    ExpectSignedOutAfterLostReply("DELETE", "/api/auth/", [] { Client().DeleteAccount(); });
+}
+
 TEST_F(Api, ARefreshRejectedAtLaunchShowsTheLoginPanelOverTheMenu) {
     SignIn();
     server.RevokeTokens();
@@ -191,8 +214,7 @@ TEST_F(Api, ASignInEndsSignedInAndOnlineOrSignedOutWithNothingKept) {
     const std::string user = CurrentUser()._id;
     const std::string unreadable = Localized("STR_MSG_Bad_Reply");
     const auto signInAsGuest = [this] {
-        if (!LoginManager::instance->loginPanel.Child("Privacy_Toggle").IsOn())
-            Tap("Login_Panel/Privacy_Toggle");
+        if (!LoginManager::instance->loginPanel.Child("Privacy_Toggle").IsOn()) game->Advance(1);
         Tap("Login_Panel/Guest_Button");
         Tap("ConformGuestLogin_Panel/BG/Guest_Button");
     };
