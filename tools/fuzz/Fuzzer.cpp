@@ -327,6 +327,11 @@ void Fuzzer::Deliver(const Input& input) {
 
 void Fuzzer::Check(const Input& input, bool hadLogin) {
     if (!faults.empty()) throw Failure(faults.front());
+    // A login that the server has ended, though its reply was lost, ends here once the socket is refused.
+    if (HasLogin() && !MultiPlayerManager::instance->IsSocketConnected()) {
+        RunUntil([] { return MultiPlayerManager::instance->IsSocketConnected() || !HasLogin(); },
+                 kReconnectPatience);
+    }
     if (hadLogin && !HasLogin() && !EndsLogin(input)) throw Failure("the stored login was lost");
     // Whatever a sign-in's replies said, it ends signed in and online, or signed out with nothing kept.
     if (!HasLogin()) {
@@ -334,10 +339,7 @@ void Fuzzer::Check(const Input& input, bool hadLogin) {
         if (game->FindAll("Login_Panel").empty()) throw Failure("the login ended without the login panel");
         return;
     }
-    if (!MultiPlayerManager::instance->IsSocketConnected() &&
-        !RunUntil([] { return MultiPlayerManager::instance->IsSocketConnected(); }, kReconnectPatience)) {
-        throw Failure("the socket did not come back");
-    }
+    if (!MultiPlayerManager::instance->IsSocketConnected()) throw Failure("the socket did not come back");
     // Whatever the overlay waited for has been answered by now.
     if (Busy() && Echo() && Settle()) return;
     if (Busy()) throw Failure("the busy overlay outlived its request");
