@@ -161,10 +161,7 @@ json RollFrames() {
 json WaitingRoomFrames() {
     OnlineGame online;
     ShownGame& game = *online.game;
-    for (const auto& [button, panel] :
-         {std::pair{"FourPlayer_Button", "SelectOnlineColor_Panel"},
-          std::pair{"SelectOnlineColor_Panel/BG/Yellow/Button", "PublicRoom_Panel"},
-          std::pair{"Create_Button", "SafeArea/MatchMaking_Panel"}}) {
+    for (const auto& [button, panel] : kToFullWaitingRoom) {
         game.driver.Tap(button);
         game.Until([panel] { return Scene::Find(panel).IsShown(); }, kLongestWait);
         game.Run(kScreenTime);
@@ -224,9 +221,13 @@ constexpr std::array kProbes = {
 
 }  // namespace
 
+const Probe* FindIn(std::span<const Probe> probes, std::string_view name) {
+    const auto probe = std::ranges::find(probes, name, &Probe::name);
+    return probe == probes.end() ? nullptr : &*probe;
+}
+
 const Probe* FindProbe(std::string_view name) {
-    const auto probe = std::ranges::find(kProbes, name, &Probe::name);
-    return probe == kProbes.end() ? nullptr : &*probe;
+    return FindIn(kProbes, name);
 }
 
 }  // namespace tavolux

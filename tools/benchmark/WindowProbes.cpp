@@ -172,10 +172,7 @@ json MatchAtRest() {
 json WaitingRoom() {
     SignedIn player;
     WindowedGame& game = *player.game;
-    for (const auto& [button, panel] :
-         {std::pair{"FourPlayer_Button", "SelectOnlineColor_Panel"},
-          std::pair{"SelectOnlineColor_Panel/BG/Yellow/Button", "PublicRoom_Panel"},
-          std::pair{"Create_Button", "SafeArea/MatchMaking_Panel"}}) {
+    for (const auto& [button, panel] : kToFullWaitingRoom) {
         game.driver.Tap(button);
         game.Until([panel] { return Scene::Find(panel).IsShown(); });
         // Until it has opened, a panel's buttons are not where they will be.
@@ -195,8 +192,7 @@ constexpr std::array kWindowProbes = {
 }  // namespace
 
 const Probe* FindWindowProbe(std::string_view name) {
-    const auto probe = std::ranges::find(kWindowProbes, name, &Probe::name);
-    return probe == kWindowProbes.end() ? nullptr : &*probe;
+    return FindIn(kWindowProbes, name);
 }
 
 void PrepareWindowed() {

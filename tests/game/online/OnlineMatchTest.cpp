@@ -26,6 +26,12 @@ protected:
         EXPECT_EQ(Driver::Match().tokens, tokens);
         EXPECT_THAT(BrokenInvariants(), IsEmpty());
     }
+    // By the back key and the question's Yes.
+    void LeaveToTheMenu() {
+        Back();
+        Tap("AskForConfirmation_Panel/BG/Yes_Button");
+        Until([&] { return Shown("MainMenu_Screen"); });
+    }
 };
 
 TEST_F(OnlineMatch, MovesThatPileUpAreEachAppliedOnceWithTheirCaptures) {
@@ -204,9 +210,7 @@ TEST_F(OnlineMatch, APrizeWonJustBeforeTheRejoinReachesTheMenu) {
 TEST_F(OnlineMatch, ItCanBeLeftWhileTheServerIsGone) {
     Enter(Room({{0, {4, N, N, N}}, {2, {N, N, N, N}}}));
     server.Kill();
-    Back();
-    Tap("AskForConfirmation_Panel/BG/Yes_Button");
-    Until([&] { return Shown("MainMenu_Screen"); });
+    LeaveToTheMenu();
     EXPECT_FALSE(Shown("Progressbar_Panel"));
     EXPECT_EQ(UiManager::instance->myGameMode, GameMode::menu);
 }
@@ -214,9 +218,7 @@ TEST_F(OnlineMatch, ItCanBeLeftWhileTheServerIsGone) {
 TEST_F(OnlineMatch, ALeaveThatNeverArrivedIsSentOnTheNextConnectionAndTheBalanceIsReadAgain) {
     Enter(Room({{0, {4, N, N, N}}, {2, {N, N, N, N}}}));
     server.Stop();
-    Back();
-    Tap("AskForConfirmation_Panel/BG/Yes_Button");
-    Until([&] { return Shown("MainMenu_Screen"); });
+    LeaveToTheMenu();
 
     // Meanwhile the server has played the seat on, and it won.
     server.Start();
