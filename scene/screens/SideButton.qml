@@ -16,9 +16,10 @@ ButtonClickAnimation {
     width: 76
     height: 74
 
-    // The pause between shakes is a timer, so that the window draws nothing while the picture is still.
+    // The pause between shakes is a timer, so that the window draws nothing while the picture is still. A shake
+    // every five seconds catches the eye without nagging, and leaves the menu at rest most of the time.
     GameTimer {
-        interval: 8 * Theme.bob + shake.duration
+        interval: 5000
         repeat: true
         running: button.beckoning && button.visible && !button.covered
         onRunningChanged: if (!running) shake.complete()

@@ -41,10 +41,10 @@ TEST_F(Rest, TheMenuDrawsOnlyWhileAButtonShakes) {
     EXPECT_EQ(FramesDrawnIn(5), 0);
 
     watchAds.Set("beckoning", true);
-    // A shake of 0.43 s every 3.23 s.
-    EXPECT_EQ(FramesDrawnIn(3), 0) << "the pause before the first shake";
+    // A shake of 0.43 s every 5 s.
+    EXPECT_EQ(FramesDrawnIn(4.5), 0) << "the pause before the first shake";
     EXPECT_GT(FramesDrawnIn(1), 0) << "the shake";
-    EXPECT_EQ(FramesDrawnIn(2), 0) << "the pause after it";
+    EXPECT_EQ(FramesDrawnIn(3.5), 0) << "the pause after it";
 
     // The store fills the window: behind it the button waits, and its picture stays upright.
     const Node store = Scene::Find("PNL_InApp");
@@ -54,7 +54,7 @@ TEST_F(Rest, TheMenuDrawsOnlyWhileAButtonShakes) {
     EXPECT_FALSE(watchAds.GetFlag("shaking"));
     store.Hide();
     EXPECT_FALSE(watchAds.GetFlag("covered"));
-    EXPECT_GT(FramesDrawnIn(4), 0) << "shaking again";
+    EXPECT_GT(FramesDrawnIn(6), 0) << "shaking again";
 }
 
 TEST_F(Rest, AMatchWaitingForARollMovesOnlyItsTurnArrowAndNothingUnderAnAd) {

@@ -11,6 +11,19 @@
 namespace tavolux {
 namespace {
 
+// A picture without a see-through pixel is kept opaque: then the renderers neither blend it nor draw what
+// lies beneath it.
+QImage OpaqueWherePossible(QImage image) {
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        if (!std::all_of(pixels, pixels + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+            return image;
+        }
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 QImage Rasterise(const QString& art, QSize size, ArtImage::FillMode fill) {
     QImageReader reader(QQmlFile::urlToLocalFileOrQrc(Art::locate(art)));
     const QSize natural = reader.size();
@@ -23,7 +36,7 @@ QImage Rasterise(const QString& art, QSize size, ArtImage::FillMode fill) {
         const QSize margin = (scaled - size) / 2;
         reader.setScaledClipRect({QPoint(margin.width(), margin.height()), size});
     }
-    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return OpaqueWherePossible(reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 }  // namespace
