@@ -71,6 +71,8 @@ struct Row {
     std::string baseline;
     std::string target;
     bool met;
+    // In place of met or missed, where the two columns fare differently.
+    std::string verdict;
 };
 
 std::string Fixed(double value, int decimals) {
@@ -191,8 +193,10 @@ std::vector<Row> MeasureWindow(double softwarePeak) {
     rows[5].target = "none, either way";
     rows[5].met = stillPicked["fps"].get<double>() == 0 && stillOpenGl["fps"].get<double>() == 0;
     rows[6].target = "≤ 10 %; OpenGL ≤ 2× the square's";
-    rows[6].met =
-        matchPicked["cpu"].get<double>() <= 10 && matchOpenGl["cpu"].get<double>() <= 2 * turningOpenGl;
+    const bool matchMet = matchPicked["cpu"].get<double>() <= 10;
+    const bool matchOpenGlMet = matchOpenGl["cpu"].get<double>() <= 2 * turningOpenGl;
+    rows[6].met = matchMet && matchOpenGlMet;
+    if (matchMet && !matchOpenGlMet) rows[6].verdict = "met; MISSED with OpenGL";
     rows[9].target = "≤ 1.2× " + Fixed(softwarePeak, 0) + " MB";
     rows[9].met = matchPicked["memory"].get<double>() <= 1.2 * softwarePeak;
     std::cout << "The path that ./play picks here: " << emptyPicked["renderer"].get<std::string>()
@@ -202,11 +206,18 @@ std::vector<Row> MeasureWindow(double softwarePeak) {
     return rows;
 }
 
+// Nothing for a figure without a target.
+std::string Verdict(const Row& row) {
+    if (row.target.empty()) return {};
+    if (!row.verdict.empty()) return row.verdict;
+    return row.met ? "met" : "MISSED";
+}
+
 void Print(const std::vector<Row>& rows, std::string_view measured, std::string_view baseline) {
     std::cout << "| Figure | " << measured << " | " << baseline << " | Target | |\n|---|---|---|---|---|\n";
     for (const Row& row : rows) {
         std::cout << "| " << row.figure << " | " << row.measured << " | " << row.baseline << " | "
-                  << row.target << " | " << (row.met ? "met" : "MISSED") << " |\n";
+                  << row.target << " | " << Verdict(row) << " |\n";
     }
 }
 
