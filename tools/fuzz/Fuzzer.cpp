@@ -256,11 +256,14 @@ Input Fuzzer::Prepare(std::uint64_t index) const {
         return input;
     }
 
-    nlohmann::json tree = nlohmann::json::parse(good);
+    // The server may have stored a damaged text, which leaves the sample no JSON to damage.
+    const auto parsed = [](const std::string& text) { return nlohmann::json::parse(text, nullptr, false); };
+    nlohmann::json tree = parsed(good);
     if (channel == Channel::reply) {
         input.status = damage.Status();
-        if (input.status != kGood && !damage.OneIn(4)) tree["status"] = input.status;
-        if (damage.OneIn(kLoneBodyRejectionChances)) tree["status"] = kRejectedLogin;
+        const bool hasBody = tree.is_object();
+        if (input.status != kGood && !damage.OneIn(4) && hasBody) tree["status"] = input.status;
+        if (damage.OneIn(kLoneBodyRejectionChances) && hasBody) tree["status"] = kRejectedLogin;
         input.headers = {{"Authorization", PreferenceStore::GetString(ConstanKeys::PREF_AUTH_TOKEN)},
                          {"SocketUrl", ConstanKeys::SOCKET_URL}};
         if (damage.OneIn(kDroppedHeaderChances))
@@ -270,10 +273,13 @@ Input Fuzzer::Prepare(std::uint64_t index) const {
         if (damage.OneIn(kBrokenDeliveryChances))
             input.delivery = damage.OneIn(2) ? Delivery::dropped : Delivery::cut;
     }
-    if (sample.name == "push" && damage.OneIn(2)) {
+    if (tree.is_discarded()) {
+        input.text = damage.Frame(good);
+    } else if (sample.name == "push" && damage.OneIn(2)) {
         // The data's payload is JSON inside a text.
-        tree["data"]["payload"] =
-            damage.Json(nlohmann::json::parse(tree["data"]["payload"].get<std::string>()));
+        const std::string payload = tree["data"]["payload"].get<std::string>();
+        const nlohmann::json inner = parsed(payload);
+        tree["data"]["payload"] = inner.is_discarded() ? damage.Frame(payload) : damage.Json(inner);
         input.text = tree.dump();
     } else {
         input.text = damage.OneIn(kUntouchedChances) ? tree.dump() : damage.Json(tree);
