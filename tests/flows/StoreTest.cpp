@@ -2,6 +2,7 @@
 #include "game/online/MultiPlayerManager.h"
 #include "game/rewards/IAPManager.h"
 #include "game/screens/LocalizationManager.h"
+#include "game/screens/LocalizationUIController.h"
 #include "game/screens/UiManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/PurchaseServiceStandIn.h"
@@ -48,6 +49,34 @@ protected:
         EXPECT_EQ(CurrentUser().nToken, coins);
         EXPECT_EQ(Text("TMP_MainMenu_Coin_Count"), UiManager::FormatPriceValue(coins));
         EXPECT_THAT(PurchaseServiceStandIn::Unfinished(), IsEmpty());
+    }
+
+    // A guest pays for a pack that the server fails to credit; it waits for him. Gives his id.
+    std::string LeaveAPackWaiting() {
+        OpenStore();
+        server.Script("POST", kPurchase, 500, R"({"status": 500, "message": "Later"})");
+        Tap(kPack);
+        Pay();
+        Settle();
+        UiManager::instance->MessagePanelOnOff("", "", false, "");
+        return CurrentUser()._id;
+    }
+
+    std::string AnotherAccount(const std::string& id) const {
+        return server.Post("/test/add-buddy", {{"id", id}})["_id"];
+    }
+
+    void SignInAs(const std::string& id) {
+        PreferenceStore::SetString("auth_token", server.Post("/test/token", {{"id", id}}).get<std::string>());
+        Relaunch();
+        ASSERT_EQ(CurrentUser()._id, id);
+    }
+
+    std::int64_t CoinsOf(const std::string& id) const {
+        for (const auto& account : server.Post("/test/accounts")) {
+            if (account["profile"]["_id"] == id) return account["profile"]["nToken"].get<std::int64_t>();
+        }
+        return -1;
     }
 };
 
@@ -160,55 +189,84 @@ TEST_F(Store, AFailedCreditIsSentAgainByATapAndByARestore) {
 }
 
 TEST_F(Store, APendingPackWaitsForTheAccountThatBoughtIt) {
-    const auto coinsOf = [this](const std::string& id) {
-        for (const auto& account : server.Post("/test/accounts")) {
-            if (account["profile"]["_id"] == id) return account["profile"]["nToken"].get<std::int64_t>();
-        }
-        return std::int64_t{-1};
-    };
-    const auto signInAs = [this](const std::string& id) {
-        PreferenceStore::SetString("auth_token", server.Post("/test/token", {{"id", id}}).get<std::string>());
-        Relaunch();
-        ASSERT_EQ(CurrentUser()._id, id);
-    };
-    OpenStore();
-    const std::string buyer = CurrentUser()._id;
-    server.Script("POST", kPurchase, 500, R"({"status": 500, "message": "Later"})");
-    Tap(kPack);
-    Pay();
-    Settle();
-    UiManager::instance->MessagePanelOnOff("", "", false, "");
+    const std::string buyer = LeaveAPackWaiting();
     const std::size_t posted = server.Requests("POST", kPurchase).size();
 
-    const std::string other = server.Post("/test/add-buddy", {{"id", buyer}})["_id"];
-    signInAs(other);
+    const std::string other = AnotherAccount(buyer);
+    SignInAs(other);
     APIManager::instance->RefreshTokenApi();
     Settle();
     EXPECT_THAT(server.Requests("POST", kPurchase), SizeIs(posted));
-    EXPECT_EQ(coinsOf(other), CurrentUser().nToken);
-    EXPECT_EQ(coinsOf(buyer), kCoins);
+    EXPECT_EQ(CoinsOf(other), CurrentUser().nToken);
+    EXPECT_EQ(CoinsOf(buyer), kCoins);
     EXPECT_THAT(PurchaseServiceStandIn::Unfinished(), SizeIs(1));
 
-    signInAs(buyer);
-    EXPECT_EQ(coinsOf(buyer), kCoins + kPackCoins);
+    SignInAs(buyer);
+    EXPECT_EQ(CoinsOf(buyer), kCoins + kPackCoins);
     EXPECT_EQ(CurrentUser().nToken, kCoins + kPackCoins);
     EXPECT_THAT(PurchaseServiceStandIn::Unfinished(), IsEmpty());
-    signInAs(other);
-    signInAs(buyer);
-    EXPECT_EQ(coinsOf(buyer), kCoins + kPackCoins);
+    SignInAs(other);
+    SignInAs(buyer);
+    EXPECT_EQ(CoinsOf(buyer), kCoins + kPackCoins);
 }
 
-TEST_F(Store, APurchaseKeptWithoutItsBuyerGoesToTheAccountSignedInWhenItComesBack) {
-    OpenStore();
-    server.Script("POST", kPurchase, 500, R"({"status": 500, "message": "Later"})");
-    Tap(kPack);
-    Pay();
-    Settle();
+TEST_F(Store, AnotherAccountsTapOnAWaitingPackSaysWhoItWaitsFor) {
+    const std::string buyer = LeaveAPackWaiting();
+    const std::size_t posted = server.Requests("POST", kPurchase).size();
+    const std::string other = AnotherAccount(buyer);
+    SignInAs(other);
+    const std::int64_t otherCoins = CoinsOf(other);
+    EXPECT_FALSE(Shown("Message_Panel")) << "only a tap is answered";
+    Tap("Store_Button");
+
+    for (const auto& [language, title, message] :
+         {std::tuple{0, "Oops!",
+                     "This pack waits for the account that paid for it. Sign in with that account to "
+                     "collect it."},
+          std::tuple{1, "¡Vaya!",
+                     "Este paquete espera a la cuenta que lo pagó. Inicia sesión con esa cuenta "
+                     "para recibirlo."},
+          std::tuple{2, "عذرًا!",
+                     "هذه الحزمة بانتظار الحساب الذي دفع ثمنها. سجّل الدخول بذلك الحساب "
+                     "لتحصل عليها."}}) {
+        LocalizationUIController::SetLanguage(language);
+        Tap(kPack);
+        Settle();
+        EXPECT_FALSE(Shown("Purchase_Sheet")) << "it has been paid for";
+        EXPECT_EQ(Text("Message_Panel/BG/Title/TMP_Heading_Message"), title);
+        EXPECT_EQ(Text("Message_Panel/BG/TMP_Message_Text"), message);
+        EXPECT_THAT(Stack(), ElementsAre("PNL_InApp", "Message_Panel"));
+        Tap("Message_Panel/BG/Close_Button");
+        EXPECT_THAT(Stack(), ElementsAre("PNL_InApp"));
+    }
+    EXPECT_THAT(server.Requests("POST", kPurchase), SizeIs(posted));
+    EXPECT_EQ(CoinsOf(other), otherCoins);
+    EXPECT_EQ(CoinsOf(buyer), kCoins);
+    EXPECT_THAT(PurchaseServiceStandIn::Unfinished(), SizeIs(1));
+}
+
+// Whoever is signed in when a purchase kept without its buyer comes back: the buyer, or another account.
+class KeptWithoutItsBuyer : public Store, public testing::WithParamInterface<bool> {};
+
+TEST_P(KeptWithoutItsBuyer, GoesToTheAccountSignedInWhenItComesBackAndToNoOtherLater) {
+    const bool toTheBuyer = GetParam();
+    const std::string buyer = LeaveAPackWaiting();
+    const std::string heir = toTheBuyer ? buyer : AnotherAccount(buyer);
+    const std::int64_t heirCoins = CoinsOf(heir);
     // As an older version left the profile.
     PreferenceStore::DeleteKey("purchase_buyers");
-    Relaunch();
-    ExpectPacksCredited(1);
+
+    SignInAs(heir);
+    EXPECT_EQ(CoinsOf(heir), heirCoins + kPackCoins);
+    EXPECT_EQ(CurrentUser().nToken, heirCoins + kPackCoins);
+    EXPECT_EQ(Text("TMP_MainMenu_Coin_Count"), UiManager::FormatPriceValue(heirCoins + kPackCoins));
+    EXPECT_THAT(PurchaseServiceStandIn::Unfinished(), IsEmpty());
+    SignInAs(buyer);
+    EXPECT_EQ(CoinsOf(buyer), toTheBuyer ? kCoins + kPackCoins : kCoins);
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, KeptWithoutItsBuyer, testing::Bool(),
+                         [](const auto& row) { return row.param ? "ByTheBuyer" : "ByAnotherAccount"; });
 
 TEST_F(Store, OnlySoundPacksThatThePlatformSellsGetATile) {
     server.Script("GET", "/api/store", 200, R"({"data": [

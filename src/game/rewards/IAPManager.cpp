@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "game/Lists.h"
 #include "game/account/APIManager.h"
+#include "game/screens/LocalizationManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/UiManager.h"
 #include "platform/Device.h"
@@ -18,9 +19,15 @@ using Row = InAppData::Store;
 
 // The account that bought each unfinished purchase, by receipt: no other account may be credited with it.
 constexpr std::string_view kBuyersKey = "purchase_buyers";
+constexpr std::string_view kCallerTag = "IAPManager";
 
 std::string BuyerOf(const Purchase& purchase) {
     return Json::Parse(PreferenceStore::GetString(kBuyersKey))[purchase.receipt].Text();
+}
+
+bool WaitsForAnotherAccount(const Purchase& purchase) {
+    const std::string buyer = BuyerOf(purchase);
+    return !buyer.empty() && buyer != CurrentUser()._id;
 }
 
 // An empty buyer forgets the purchase's.
@@ -116,11 +123,15 @@ void IAPManager::BuyProductID(std::string_view productId, std::string_view store
     currentPurchaseProductId = productId;
     iStoreId = storeId;
     buyerId = CurrentUser()._id;
+    isPurchaseInFlight = true;
     m_StoreController->InitiatePurchase(*product);
 }
 
 void IAPManager::ProcessPurchase(const Purchase& purchase) {
     Log("Store => paid for ", purchase.productId);
+    // A store gives back, in place of a new sale, a pack that has been paid for and not handed over.
+    const bool answersTheTap = isPurchaseInFlight && purchase.productId == currentPurchaseProductId;
+    if (answersTheTap) isPurchaseInFlight = false;
     if (!Contains(pendingPurchases, purchase)) pendingPurchases.push_back(purchase);
     if (BuyerOf(purchase).empty()) {
         // One kept by an older version has no buyer: the account signed in when it comes back is the
@@ -129,11 +140,15 @@ void IAPManager::ProcessPurchase(const Purchase& purchase) {
         SetBuyer(purchase, boughtNow ? buyerId : CurrentUser()._id);
     }
     Post(purchase);
+    if (answersTheTap && WaitsForAnotherAccount(purchase)) {
+        ShowError(Localized("STR_MSG_Pack_Waits_For_Its_Buyer"), kCallerTag);
+    }
     if (!CurrentUser()._id.empty()) UiManager::instance->SetHeaderData();
 }
 
 void IAPManager::OnPurchaseFailed(std::string_view productId, std::string_view reason) {
     Log("Store => no purchase of ", productId, ", ", reason);
+    isPurchaseInFlight = false;
     HideBusy();
 }
 

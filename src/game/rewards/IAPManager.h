@@ -43,6 +43,8 @@ private:
     std::string iStoreId;
     // Who was signed in when it started.
     std::string buyerId;
+    // From the start of a purchase to its outcome.
+    bool isPurchaseInFlight = false;
     std::vector<Purchase> pendingPurchases;
 };
 
