@@ -130,7 +130,7 @@ void BoardSetUP::SetOflineGamePlayerName(int playerId) {
 // Offline every seat wears the device user's dice.
 void BoardSetUP::SetPlayerName(int playerId, const std::string& playerName) {
     PlayerController& seat = Match().Seat(playerId);
-    DressDice(seat, InventoryManager::instance->DiceSkin(CurrentUser().oInverntory.iDiceInventoryId));
+    DressDice(seat, InventoryManager::instance->OfflineDiceSkin(CurrentUser().oInverntory.iDiceInventoryId));
     seat.SetName(playerName, playerName);
 }
 

@@ -64,26 +64,28 @@ std::string_view ControlFor(const ProductData& skin) {
     return CurrencyOf(skin) != nullptr ? kBuy : "";
 }
 
-void ShowControls(const Node& controls, std::string_view fillBasePath, const ProductData& skin) {
+void ShowControls(const Node& controls, const ProductData& skin) {
     const std::string_view shown = ControlFor(skin);
     for (const auto name : kControls) controls.Child(name).SetActive(name == shown);
-    const Node fillBase = controls.Child(fillBasePath);
-    fillBase.SetActive(shown == kWatch);
-
-    const std::string required = std::to_string(skin.nEquipAmount);
-    if (shown == kWatch) {
-        const float share =
-            static_cast<float>(skin.nAmountCollected) / static_cast<float>(std::max(1, skin.nEquipAmount));
-        fillBase.Child("IMG_FillBar").SetFill(share);
-        fillBase.Child("TXT_Point").SetText(std::to_string(skin.nAmountCollected) + "/" + required);
-    } else if (shown == kBuy) {
+    if (shown == kBuy) {
         controls.Child(kBuy).Child("IMG_Icon").SetImage(CurrencyOf(skin)->icon);
         controls.Child(kBuy)
             .Child("TXT_Inventory_Purches_Btn")
             .SetText(UiManager::FormatPriceValue(skin.nEquipAmount));
     } else if (shown == kLevel) {
-        controls.Child(kLevel).SetText(Localized("STR_Inventory_Level") + " " + required);
+        controls.Child(kLevel).SetText(Localized("STR_Inventory_Level") + " " +
+                                       std::to_string(skin.nEquipAmount));
     }
+}
+
+void ShowBar(const Node& fillBase, const ProductData& skin, bool shown) {
+    fillBase.SetActive(shown);
+    if (!shown) return;
+    const float share =
+        static_cast<float>(skin.nAmountCollected) / static_cast<float>(std::max(1, skin.nEquipAmount));
+    fillBase.Child("IMG_FillBar").SetFill(share);
+    fillBase.Child("TXT_Point")
+        .SetText(std::to_string(skin.nAmountCollected) + "/" + std::to_string(skin.nEquipAmount));
 }
 
 void FreeButtons(const Node& controls) {
@@ -106,18 +108,26 @@ void InventoryManager::BindActions(const Node& controls, const std::string& id) 
     use.OnTap(WithClick([this, id, use] { UseProductApiCall(id, use); }));
 }
 
-void InventoryManager::ShowState(const ProductData& skin) const {
+void InventoryManager::ShowState(const ProductData& skin, TileBar bar) const {
     const std::string_view control = ControlFor(skin);
     if (const Node tile = TileOf(skin._id); tile.IsAlive()) {
         const Node card = tile.Child(kCard);
-        ShowControls(card, "Rimg_Fillbase_Parent/IMG_FillBase", skin);
+        ShowControls(card, skin);
+        // The answer that brings the videos to their count leaves the bar full beside the claim, until the
+        // skin is owned; a tile drawn anew shows none.
+        const bool counted = control == kClaim && skin.eType == ConstanKeys::inventoryAds;
+        if (bar != TileBar::kept) {
+            ShowBar(card.Child("Rimg_Fillbase_Parent/IMG_FillBase"), skin,
+                    control == kWatch || (bar == TileBar::answered && counted));
+        }
         card.Child("IMG_TitleBox/TMP_Product_Name").SetText(TitleOf(skin));
         tile.Set("inUse", control == kInUse);
         tile.Set("locked", control == kLocked);
     }
     if (skin._id == previewedId) {
         const Node box = pnlPreviewProduct.Child("BG");
-        ShowControls(box, "FillBase_Msg_Parent/IMG_FillBase", skin);
+        ShowControls(box, skin);
+        ShowBar(box.Child("FillBase_Msg_Parent/IMG_FillBase"), skin, control == kWatch);
         box.Child(kLocked).Hide();
         box.Child("BTN_Close").SetActive(control == kLocked);
     }
@@ -163,7 +173,7 @@ void InventoryManager::UpdateDataOnDiceObject(std::string_view id, int collected
         UiManager::instance->SetHeaderData();
     }
     skin->bEquipped = skin->bEquipped || owned;
-    ShowState(*skin);
+    ShowState(*skin, TileBar::answered);
     if (skin->bEquipped && congratulate) CongratsPanelTrueFalse(true, skin->sTitle, message);
 }
 

@@ -26,8 +26,9 @@ constexpr Tab kDiceTab = {"Button_Parent/BTN_Dice", "SCR_Dice"};
 constexpr std::array kTabs = {kDiceTab, Tab{"Button_Parent/BTN_Frame", "SCR_Frame"},
                               Tab{"Button_Parent/BTN_Token", "SCR_Token"}};
 
-constexpr std::string_view kSquareModel = "BG/ING_Inner/OBJ_Dice_Square";
-constexpr std::string_view kRoundModel = "BG/ING_Inner/OBJ_Dice_Round";
+// The square die, then the round one.
+constexpr std::array<std::string_view, 2> kModels = {"BG/ING_Inner/OBJ_Dice_Square",
+                                                     "BG/ING_Inner/OBJ_Dice_Round"};
 
 }  // namespace
 
@@ -60,6 +61,10 @@ const InventoryManager::ProductData* InventoryManager::FindDice(std::string_view
 
 const InventoryManager::ProductData* InventoryManager::DiceSkin(std::string_view id) const {
     return id == kBuiltInDice ? nullptr : FindDice(id);
+}
+
+const InventoryManager::ProductData* InventoryManager::OfflineDiceSkin(std::string_view id) const {
+    return id.empty() ? nullptr : FindDice(id);
 }
 
 // One at a time, into the cache, so that no match has to wait for a rival's dice.
@@ -132,8 +137,8 @@ void InventoryManager::DrowInventoryProducts() {
         BindActions(card, skin._id);
         // Money is only ever spent from the preview.
         OnTap(card, {"Rimg_Fillbase_Parent/RIMG_Product", "BTN_Purches"},
-              [this, id = skin._id] { OpenInventoryProductShowPanel(true, id); });
-        ShowState(skin);
+              [this, id = skin._id, title = skin.sTitle] { OpenInventoryProductShowPanel(true, id, title); });
+        ShowState(skin, TileBar::drawn);
     }
     CancelTweens(pnlInventory.Child(kWaiting).Child("IMG_Progress"));
     pnlInventory.Child(kWaiting).Hide();
@@ -141,7 +146,7 @@ void InventoryManager::DrowInventoryProducts() {
 }
 
 void InventoryManager::SelectDeselectDice() {
-    for (const ProductData& skin : InventoryData.dices) ShowState(*FindDice(skin._id));
+    for (const ProductData& skin : InventoryData.dices) ShowState(*FindDice(skin._id), TileBar::kept);
 }
 
 Node InventoryManager::TileOf(std::string_view id) const {
@@ -150,21 +155,21 @@ Node InventoryManager::TileOf(std::string_view id) const {
     return tile != tiles.end() ? *tile : Node();
 }
 
-void InventoryManager::OpenInventoryProductShowPanel(bool flag, std::string_view id) {
+void InventoryManager::OpenInventoryProductShowPanel(bool flag, std::string_view id, std::string_view title) {
     SoundsManager::UIButtonClickSound();
     if (!flag) return ClosePreview();
     const ProductData* skin = FindDice(id);
     if (skin == nullptr) return;
 
-    const Node model =
-        pnlPreviewProduct.Child(skin->eModelType == ConstanKeys::diceSquare ? kSquareModel : kRoundModel);
-    for (const auto path : {kSquareModel, kRoundModel}) pnlPreviewProduct.Child(path).Hide();
+    const std::size_t shape = skin->eModelType == ConstanKeys::diceSquare ? 0 : 1;
+    const Node model = pnlPreviewProduct.Child(kModels[shape]);
+    for (const auto path : kModels) pnlPreviewProduct.Child(path).Hide();
     model.Show();
     ImageDownloader::Load(model, id == kBuiltInDice ? "" : skin->s3dImageUrl);
 
     previewedId = id;
     const Node box = pnlPreviewProduct.Child("BG");
-    box.Child("Tital/TMP_Heading_Preview").SetText(TitleOf(*skin));
+    box.Child("Tital/TMP_Heading_Preview").SetText(title);
     box.Child("FillBase_Msg_Parent/TMP_ShowInventoryProductMsg").SetText(skin->sMessage);
     OnTap(pnlPreviewProduct, {"EmptyBack_Button", "BG/BTN_CrossClose", "BG/BTN_Close"},
           [this] { OpenInventoryProductShowPanel(false, ""); });
@@ -172,18 +177,21 @@ void InventoryManager::OpenInventoryProductShowPanel(bool flag, std::string_view
     const Node buy = box.Child("BTN_Purches");
     buy.SetInteractable(true);
     buy.OnTap(WithClick([skin = *skin, buy] { ProductPurchhes(skin, buy); }));
-    ShowState(*skin);
+    ShowState(*skin, TileBar::kept);
 
     pnlPreviewProduct.Show();
     StackManager::instance->Push(pnlPreviewProduct);
-    rotator.emplace(model).ResetDicePostion3d();
+    // A die starts once, when it is first shown; every opening after that only resets it.
+    if (!rotators[shape]) rotators[shape].emplace(model);
+    rotator = &*rotators[shape];
+    rotator->ResetDicePostion3d();
     pnlPreviewProduct.Child("PointerWatch").On("released", [this] {
         if (rotator) rotator->OnPointerUp();
     });
 }
 
 void InventoryManager::ClosePreview() {
-    rotator.reset();
+    rotator = nullptr;
     previewedId.clear();
     pnlPreviewProduct.Hide();
     StackManager::instance->Pop(pnlPreviewProduct);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,12 @@ public:
     void ForgetCatalogue();
     // Null for a skin that the catalogue lacks.
     const ProductData* FindDice(std::string_view id) const;
-    // What dresses dice of that id: null, the plain dice, for the built-in one whatever its row says.
+    // What dresses dice of that id online and on the lucky die: null, the plain dice, for the built-in one
+    // whatever its row says.
     const ProductData* DiceSkin(std::string_view id) const;
+    // What dresses every seat's dice offline: the built-in skin too wears its own row; null, the plain dice,
+    // for no id.
+    const ProductData* OfflineDiceSkin(std::string_view id) const;
 
     tavolux::InventoryData::ResInventory InventoryData;
 
@@ -39,7 +44,7 @@ public:
     const Node pnlInventory = Scene::Find("PNL_Inventory");
 
     // --- Preview ---
-    void OpenInventoryProductShowPanel(bool flag, std::string_view id);
+    void OpenInventoryProductShowPanel(bool flag, std::string_view id, std::string_view title = {});
     void CongratsPanelTrueFalse(bool flag, std::string_view name = {}, std::string_view message = {}) const;
 
     const Node pnlPreviewProduct = Scene::Find("PNL_ShowInventoryProduct");
@@ -75,13 +80,19 @@ private:
     void ClosePreview();
 
     std::string previewedId;
-    std::optional<RotatorDiceObject> rotator;
+    // Each of the two preview dice gets its own at its first showing, and keeps it.
+    std::array<std::optional<RotatorDiceObject>, 2> rotators;
+    // The shown die's; null while the preview is closed.
+    RotatorDiceObject* rotator = nullptr;
 
     // --- Actions. A tile's card and the preview's box name their buttons alike. ---
     static std::string TitleOf(const ProductData& skin);
     void BindActions(const Node& controls, const std::string& id);
+    // How a tile's bar of videos watched is set: as a new tile shows it, as the server's answer about the
+    // skin leaves it, or not at all.
+    enum class TileBar { drawn, answered, kept };
     // Brings the skin's tile, and the preview if it shows that skin, up to date.
-    void ShowState(const ProductData& skin) const;
+    void ShowState(const ProductData& skin, TileBar bar) const;
     static void ProductPurchhes(const ProductData& skin, const Node& button);
     static void ProductEquip(std::string_view label, std::string_view id, const Node& button);
     static void WatchAdsButton(const std::string& id, const Node& button);

@@ -28,7 +28,7 @@ private:
     // A drag has set it spinning since the last tap.
     bool IsRotating = false;
     bool isAutoRotaed = true;
-    // The start push has been given.
+    // The start push, given once in the die's life, at its first turn after the first reset.
     bool started = false;
 };
 

@@ -2,6 +2,7 @@
 #include "game/account/APIManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/rewards/InventoryManager.h"
+#include "game/screens/LocalizationManager.h"
 #include "game/screens/UiManager.h"
 #include "platform/ImageDownloader.h"
 #include "support/ScriptedMatchTest.h"
@@ -54,17 +55,32 @@ protected:
         return "no such die";
     }
     // On the lucky die, and then on every seat's dice offline.
-    void ExpectWorn(const testing::Matcher<std::string>& art) {
+    void ExpectWorn(const testing::Matcher<std::string>& lucky, const testing::Matcher<std::string>& seats) {
         Tap("LuckyDice_Button");
         Until(ImageDownloader::IsIdle);
-        EXPECT_THAT(game->Find("RollDiceParent/Dice").GetText("art"), art) << "the lucky die";
+        EXPECT_THAT(game->Find("RollDiceParent/Dice").GetText("art"), lucky) << "the lucky die";
         Back();
         Tap("Computer_Button");
         Tap("BG/Start_Button");
         Until([] { return !Engine().playPlayerOnBoard.empty(); });
         for (const PlayerController* seat : Engine().playPlayerOnBoard) {
-            EXPECT_THAT(SkinAt(seat->playerId, "3d_Dice_Square2"), art) << seat->playerId;
+            EXPECT_THAT(SkinAt(seat->playerId, "3d_Dice_Square2"), seats) << seat->playerId;
         }
+    }
+    // The preview die's axis of turn over the next frame: its x is negative while the near side rises, its y
+    // positive while the near side goes right.
+    Vec3 TurnAxis(const DiceModel& die) {
+        const Quaternion before = die.Rotation();
+        game->Advance(kFrameTime);
+        const Quaternion after = die.Rotation();
+        const Quaternion step = after * Quaternion{before.w, -before.x, -before.y, -before.z};
+        const float sign = step.w < 0 ? -1 : 1;
+        return Vec3{sign * step.x, sign * step.y, sign * step.z};
+    }
+    bool Turns(const DiceModel& die) {
+        const Quaternion before = die.Rotation();
+        game->Advance(0.2);
+        return before.x != die.Rotation().x;
     }
 };
 
@@ -132,9 +148,28 @@ TEST_F(InventoryTest, VideosFillTheBarUntilTheSkinCanBeClaimed) {
     EXPECT_EQ(Text(Tile("candy", "Rimg_Fillbase_Parent/IMG_FillBase/TXT_Point")), "1/2");
     watch();
     EXPECT_FALSE(Shown("TMP_Congratulation"));
+    // The claim takes the watch button's place, and the tile keeps its bar, full, also through a new visit.
+    const std::string bar = Tile("candy", "Rimg_Fillbase_Parent/IMG_FillBase");
+    const auto expectFullBar = [&] {
+        EXPECT_TRUE(Shown(Tile("candy", "BTN_Equip")));
+        EXPECT_FALSE(Shown(Tile("candy", "BTN_WatchAd")));
+        ASSERT_TRUE(Shown(bar));
+        EXPECT_EQ(game->Find(bar + "/IMG_FillBar").GetNumber("fillAmount"), 1);
+        EXPECT_EQ(Text(bar + "/TXT_Point"), "2/2");
+    };
+    expectFullBar();
+    Back();
+    Tap("Inventory_Button");
+    expectFullBar();
+    Tap(Tile("candy", "Rimg_Fillbase_Parent/RIMG_Product"));
+    EXPECT_TRUE(Shown(Preview("BTN_Equip")));
+    EXPECT_FALSE(Shown(Preview("FillBase_Msg_Parent/IMG_FillBase")));
+    Back();
+
     TapAndWait(Tile("candy", "BTN_Equip"));
     EXPECT_TRUE(Shown("TMP_Congratulation"));
     EXPECT_TRUE(Shown(Tile("candy", "BTN_Use")));
+    EXPECT_FALSE(Shown(bar));
     ExpectBalances(70, 7);
 }
 
@@ -162,11 +197,7 @@ TEST_F(InventoryTest, ThePreviewTurnsUntilTouchedAndThenAsItIsFlicked) {
     Open();
     Tap(Tile("candy", "Rimg_Fillbase_Parent/RIMG_Product"));
     const DiceModel die{game->Find("OBJ_Dice_Round")};
-    const auto turns = [&] {
-        const Quaternion before = die.Rotation();
-        game->Advance(0.2);
-        return before.x != die.Rotation().x;
-    };
+    const auto turns = [&] { return Turns(die); };
     game->Advance(10);
     game->Tap(die.node);
     EXPECT_TRUE(turns()) << "a tap does not stop the die's own spin";
@@ -184,23 +215,32 @@ TEST_F(InventoryTest, ThePreviewStartsWithAPushThatItsOwnSpinNeverGives) {
     Open();
     game->Tap(Tile("candy", "Rimg_Fillbase_Parent/RIMG_Product"));
     const DiceModel die{game->Find("OBJ_Dice_Round")};
-    // The axis of the turn over the next frame: its x is negative while the near side rises, its y positive
-    // while the near side goes right.
-    const auto axis = [&] {
-        const Quaternion before = die.Rotation();
-        game->Advance(kFrameTime);
-        const Quaternion after = die.Rotation();
-        const Quaternion step = after * Quaternion{before.w, -before.x, -before.y, -before.z};
-        const float sign = step.w < 0 ? -1 : 1;
-        return Vec3{sign * step.x, sign * step.y, sign * step.z};
-    };
-    const Vec3 first = axis();
+    const Vec3 first = TurnAxis(die);
     EXPECT_LT(first.x, 0);
     EXPECT_GT(first.y, 0);
     game->Advance(10);
-    const Vec3 later = axis();
+    const Vec3 later = TurnAxis(die);
     EXPECT_GT(later.x, 0) << "its own spin turns the near side down";
     EXPECT_GT(later.y, 0);
+}
+
+TEST_F(InventoryTest, EachOpeningStillsThePreviewDieWithoutAnotherPushOrForgettingItsDrag) {
+    Open();
+    const std::string picture = Tile("candy", "Rimg_Fillbase_Parent/RIMG_Product");
+    game->Tap(picture);
+    const DiceModel die{game->Find("OBJ_Dice_Round")};
+    die.node.Set("dragRight", 60);
+    die.node.Call("dragged");
+    game->Advance(1);
+    Back();
+
+    game->Tap(picture);
+    const Vec3 first = TurnAxis(die);
+    EXPECT_GT(first.x, 0) << "only its own spin moves it";
+    EXPECT_GT(first.y, 0);
+    game->Advance(10);
+    game->Tap(die.node);
+    EXPECT_FALSE(Turns(die)) << "the drag before the reset still lets a tap stop it";
 }
 
 TEST_F(InventoryTest, OfflineEverySeatAndTheLuckyDieWearTheSkinInUse) {
@@ -210,14 +250,27 @@ TEST_F(InventoryTest, OfflineEverySeatAndTheLuckyDieWearTheSkinInUse) {
     Back();
     TapAndWait(Tile("lagoon", "BTN_Use"));
     Back();
-    ExpectWorn(HasSubstr("lagoon"));
+    ExpectWorn(HasSubstr("lagoon"), HasSubstr("lagoon"));
 }
 
-TEST_F(InventoryTest, TheBuiltInSkinIsThePlainDiceWhateverItsRowSays) {
+TEST_F(InventoryTest, TheBuiltInSkinWearsItsRowOfflineAndIsPlainOnTheLuckyDie) {
     ASSERT_EQ(CurrentUser().oInverntory.iDiceInventoryId, InventoryManager::kBuiltInDice);
-    ASSERT_THAT(InventoryManager::instance->FindDice(InventoryManager::kBuiltInDice)->s3dImageUrl,
-                testing::Not(IsEmpty()));
-    ExpectWorn(IsEmpty());
+    const std::string& texture =
+        InventoryManager::instance->FindDice(InventoryManager::kBuiltInDice)->s3dImageUrl;
+    ASSERT_THAT(texture, testing::Not(IsEmpty()));
+    ExpectWorn(IsEmpty(), texture);
+}
+
+TEST_F(InventoryTest, TheBuiltInSkinsPreviewIsPlainAndHeadedWithItsRowsTitle) {
+    const std::string id(InventoryManager::kBuiltInDice);
+    const std::string& title = InventoryManager::instance->FindDice(id)->sTitle;
+    ASSERT_NE(title, Localized("STR_Inventory_Default_Dice"));
+    Open();
+    EXPECT_EQ(Text(Tile(id, "IMG_TitleBox/TMP_Product_Name")), Localized("STR_Inventory_Default_Dice"));
+    Tap(Tile(id, "Rimg_Fillbase_Parent/RIMG_Product"));
+    Until(ImageDownloader::IsIdle);
+    EXPECT_EQ(Text(Preview("Tital/TMP_Heading_Preview")), title);
+    EXPECT_EQ(game->Find("OBJ_Dice_Square").GetText("art"), "");
 }
 
 TEST_F(InventoryTest, OnlineEachSeatWearsItsOwnSkin) {
