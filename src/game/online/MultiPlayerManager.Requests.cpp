@@ -155,9 +155,9 @@ void MultiPlayerManager::OnChangeModeAnswer(const Json& answer) {
     }
 }
 
-void MultiPlayerManager::RequestLeave(std::function<void()> next) {
+void MultiPlayerManager::RequestLeave(std::function<void()> next, AfterLeave after) {
     ShowBusy();
-    const auto onLeft = [this, next = std::move(next)](const auto&...) { OnLeft(next); };
+    const auto onLeft = [this, next = std::move(next), after](const auto&...) { OnLeft(next, after); };
     // A server that cannot be reached must not hold the player in its room; it will play his seat until the
     // leave is sent again on the next connection.
     Emit("reqLeave", Json::Object(), onLeft, [this, onLeft] {
@@ -174,20 +174,22 @@ void MultiPlayerManager::SendOwedLeave() {
 }
 
 // Goes by what is on screen, which the room's state in the answer only repeats.
-void MultiPlayerManager::OnLeft(const std::function<void()>& next) {
+void MultiPlayerManager::OnLeft(const std::function<void()>& next, AfterLeave after) {
     UiManager& ui = *UiManager::instance;
     ChatManager::instance->ClearContent();
     ForgetStoredRoom();
     ui.SetPopupOpen(ui.askForConfirmation, false);
     HideBusy();
-    if (next) {
-        // Not through the ad gate, which could open late and close the room that `next` enters.
+    if (after == AfterLeave::homeAtOnce) {
         ui.winnerPanel.IsShown() ? ui.HomeButton() : AbandonRoom();
-        return next();
+    } else if (!ui.winnerPanel.IsShown()) {
+        GoHomePastAnAd();
     }
-    if (ui.winnerPanel.IsShown()) return;
-    if (!IsMatchShown()) return AbandonRoom();
+    if (next) next();
+}
 
+void MultiPlayerManager::GoHomePastAnAd() {
+    if (!IsMatchShown()) return AbandonRoom();
     ResetMultiplayerData();
     AdManager::instance->ShowInterstitial("LeaveGamePlay");
 }

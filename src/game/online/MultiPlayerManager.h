@@ -14,6 +14,14 @@
 
 namespace tavolux {
 
+// How the player is taken home once the server has answered his leave.
+enum class AfterLeave {
+    // As from any match in play: past an ad.
+    adGate,
+    // For what enters another room next, which an ad that ended the match late would close again.
+    homeAtOnce,
+};
+
 // Online play: the network's state and the one socket to the game server. One source file per topic.
 class MultiPlayerManager : public Manager<MultiPlayerManager> {
 public:
@@ -60,8 +68,8 @@ public:
     void RequestRollDice(bool withUndoOption, bool usedUndo);
     void RequestMakeMove(int tokenIndex, int toMove, bool passTurn);
     void RequestChangeMode();
-    // `next` runs once the player is back in the menu.
-    void RequestLeave(std::function<void()> next = {});
+    // `next` runs once the server has answered.
+    void RequestLeave(std::function<void()> next = {}, AfterLeave after = AfterLeave::adGate);
     void RequestPrivateRoomGameStart();
 
     // --- Buddies ---
@@ -108,7 +116,9 @@ private:
     void OnJoinAnswer(const Json& answer);
     void OnRollAnswer(const Json& answer, bool withUndoOption, bool usedUndo);
     void OnChangeModeAnswer(const Json& answer);
-    void OnLeft(const std::function<void()>& next);
+    void OnLeft(const std::function<void()>& next, AfterLeave after);
+    // From a match on screen through the ad gate, from the waiting room at once.
+    void GoHomePastAnAd();
     void SendOwedLeave();
 
     // A roll or move sent behind a rejoin would be missing from the board that its answer rebuilds.

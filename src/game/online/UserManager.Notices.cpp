@@ -41,11 +41,15 @@ void UserManager::UserOnlineChallengeButton(const std::string& iUserId) {
 }
 
 void UserManager::NotificationChallenge(const std::string& iUserId) {
-    if (UiManager::instance->myGameMode == GameMode::menu) return;
-    LeaveMatchThen([this, iUserId] {
+    const GameMode mode = UiManager::instance->myGameMode;
+    if (mode == GameMode::menu) return;
+    auto invite = [this, iUserId] {
         APIManager::instance->PrivateRoomShowApi(false);
         inviteFriendsiUserIdStore = iUserId;
-    });
+    };
+    // The rooms load without their panel, so an ad that ends the match late has nothing of theirs to close.
+    if (mode == GameMode::online) return MultiPlayerManager::instance->RequestLeave(std::move(invite));
+    LeaveMatchThen(std::move(invite));
 }
 
 void UserManager::InviteFriendsForOnlineNotificationChallengeButton(bool flag, const std::string& iUserId) {
@@ -60,7 +64,7 @@ void UserManager::LeaveMatchThen(std::function<void()> next) {
         next();
     };
     if (ui.myGameMode == GameMode::online)
-        return MultiPlayerManager::instance->RequestLeave(std::move(inMenu));
+        return MultiPlayerManager::instance->RequestLeave(std::move(inMenu), AfterLeave::homeAtOnce);
     ui.LeaveGamePlay();
     inMenu();
 }

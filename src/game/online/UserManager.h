@@ -96,7 +96,7 @@ private:
     void NotificationChallenge(const std::string& iUserId);
     // Whether to leave the match to challenge that friend.
     void InviteFriendsForOnlineNotificationChallengeButton(bool flag, const std::string& iUserId);
-    // Leaves the match, or what leads up to it, and runs `next` in the bare menu.
+    // Leaves the match, or what leads up to it, at once, and runs `next` in the bare menu.
     static void LeaveMatchThen(std::function<void()> next);
 
     BannerQueue onlineOfflineDataList;

@@ -2,6 +2,8 @@
 #include "game/online/BannerQueue.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/online/UserManager.h"
+#include "game/rewards/AdManager.h"
+#include "game/rewards/AdmobManager.h"
 #include "game/screens/UiManager.h"
 #include "support/ScriptedMatchTest.h"
 
@@ -24,6 +26,7 @@ constexpr std::string_view kMenuButton = "MainMenu_Screen/Challenge_Button";
 constexpr std::string_view kMatchButton = "Game_Play_Canvas/Challenge_Button";
 constexpr std::string_view kAccept = "Challenge_Banner/BG/Accept_Button";
 constexpr std::string_view kYes = "Confirmation_Panel/BG/Yes_Button";
+constexpr std::string_view kChallenge = "Online_Banner/BG/Challange_Button";
 
 class Notice : public ScriptedMatchTest {
 protected:
@@ -257,6 +260,39 @@ TEST_F(Notice, ChallengingAFriendMarksHimForTheNextPrivateRoom) {
     EXPECT_TRUE(Shown("MainMenu_Screen"));
     EXPECT_THAT(Stack(), IsEmpty());
     EXPECT_EQ(UserManager::instance->inviteFriendsiUserIdStore, "bob");
+}
+
+TEST_F(Notice, LeavingAnOnlineMatchToChallengeAFriendSitsThroughTheAdButAcceptingAChallengeDoesNot) {
+    server.Post("/test/ads", {{"interstitial", true}});
+    AdManager::instance->InitilizeAdsSdk();
+    Until([] { return AdmobManager::instance->CanShowInterstitial(); });
+    const auto roomLists = [this] { return server.Requests("GET", "/api/game/showRooms/private").size(); };
+    const auto listed = roomLists();
+
+    EnterMatch();
+    Online("bob");
+    game->Advance(kSlide);
+    Tap(kChallenge);
+    Tap(kYes);
+    Until([this] { return !Shown("Progressbar_Panel"); });
+    EXPECT_TRUE(Shown("PNL_AdBreak"));
+    EXPECT_TRUE(Shown("GamePlay_Screen"));
+    game->Advance(1.5);
+    Settle();
+    EXPECT_EQ(roomLists(), listed + 1) << "the rooms load behind the ad";
+    Tap("TestAd_Screen/Close_Button");
+    EXPECT_TRUE(Shown("MainMenu_Screen"));
+    EXPECT_THAT(Stack(), IsEmpty());
+    EXPECT_EQ(UserManager::instance->inviteFriendsiUserIdStore, "bob");
+
+    Until([] { return AdmobManager::instance->CanShowInterstitial(); });
+    EnterMatch();
+    Challenge("ann");
+    Tap(kAccept);
+    Tap(kYes);
+    EXPECT_THAT(JoinedCodes(), ElementsAre("code-ann"));
+    EXPECT_FALSE(Shown("PNL_AdBreak"));
+    EXPECT_TRUE(Shown("MainMenu_Screen"));
 }
 
 TEST_F(Notice, TheLogoutTakesAwayBannersQueuesAndEntries) {
