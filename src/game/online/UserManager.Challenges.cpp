@@ -52,8 +52,9 @@ Node UserManager::GameChallengeNotificationPanelUpDown(const GameChallengeClass&
                        {.text = ' ' + Localized("STR_MSG_Has_Sent_You_Req_To_Join_Game")}}});
     banner.Child("BG/TMP_GameChallangeNotification_RoomAmount_Text").SetText(std::to_string(challenge.nFee));
 
+    // Silent but for what their steps play: the question's click, or the store's.
     const auto bind = [&](std::string_view button, Node::Handler handler) {
-        banner.Child(button).OnTap(gameChallengeObjectList.Answer(WithClick(std::move(handler))));
+        banner.Child(button).OnTap(gameChallengeObjectList.Answer(std::move(handler)));
     };
     bind("BG/Accept_Button", [this, challenge] { ChallengeNotificationAcceptButton(challenge); });
     bind("BG/Reject_Button",
@@ -71,12 +72,15 @@ void UserManager::ChallengeNotificationAcceptButton(const GameChallengeClass& ch
 
 void UserManager::ConformationPanelOnOff(bool flag, const GameChallengeClass& challenge) {
     if (!flag) return ConformationRejectButton();
-    Ask(kLeaveForChallenge, [this, challenge] { ConformationAcceptButton(challenge); });
+    SoundsManager::UIButtonClickSound();
+    AskToLeave([this, challenge] { ConformationAcceptButton(challenge); });
 }
 
 void UserManager::ConformationAcceptButton(const GameChallengeClass& challenge) {
-    if (UiManager::instance->myGameMode != GameMode::menu)
+    if (UiManager::instance->myGameMode != GameMode::menu) {
+        ConformationPanelOnOff(false, {});
         return LeaveMatchThen([challenge] { JoinIfAffordable(challenge); });
+    }
     StoreChallengePanelRejectButton(challenge.iUserId);
     JoinIfAffordable(challenge);
 }
@@ -88,10 +92,10 @@ void UserManager::StoreChallengePanelPopUp(const GameChallengeClass& challenge) 
     entry.Child("TMP_GameCallange_RequestPopup_UserName_Text").SetText(challenge.sName);
     entry.Child("CoinParent/TMP_GameCallange_RequestPopup_CoinParent_RoomAmount_Text")
         .SetText(std::to_string(challenge.nFee));
-    entry.Child("Accept_Button").OnTap(WithClick([this, challenge] { ConformationAcceptButton(challenge); }));
-    entry.Child("Reject_Button").OnTap(WithClick([this, iUserId = challenge.iUserId] {
+    entry.Child("Accept_Button").OnTap([this, challenge] { ConformationAcceptButton(challenge); });
+    entry.Child("Reject_Button").OnTap([this, iUserId = challenge.iUserId] {
         StoreChallengePanelRejectButton(iUserId);
-    }));
+    });
 
     StoreGameChallengeRequestClassObjList.push_back({challenge.iUserId, entry});
     ShowChallengeCount();

@@ -46,7 +46,8 @@ constexpr Question kRemoveBuddy = {.titleKey = "STR_Remove_Title",
                                    .yesKey = "",
                                    .noKey = "",
                                    .art = "items/friends.svg",
-                                   .destructive = true};
+                                   .destructive = true,
+                                   .clicks = false};
 
 const std::vector<PlayerSummary>& Buddies() {
     return APIManager::instance->gameBuddyFriensList.response.friends;
@@ -182,7 +183,7 @@ void UserManager::ConformationForRemoveBuddyPanelOnOff(bool flag, std::string_vi
     if (flag) {
         Ask(kRemoveBuddy, [id = std::string(iUserId)] { RemoveGameBuddy(id); });
     } else {
-        ConformationRejectButton();
+        CloseQuestion();
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "game/account/APIManager.h"
 #include "game/online/MultiPlayerManager.h"
-#include "game/screens/SoundsManager.h"
 #include "game/screens/UiManager.h"
 
 namespace tavolux {
@@ -23,9 +22,10 @@ Node UserManager::OnlineOfflineNotificationPanelDown(const std::string& iUserId,
     Log("Online notice => ", iUserId);
     Node banner = parent.Spawn(friendsOnlineOfflineNotificationTemplate, "Online_Banner");
     banner.Child("BG/TMP_OnlineOfflineNotification_UserName_Text").SetText(message);
-    banner.Child("BG/Challange_Button").OnTap(onlineOfflineDataList.Answer(WithClick([this, iUserId] {
+    // Silent: neither the question nor the room list that it brings up makes a sound.
+    banner.Child("BG/Challange_Button").OnTap(onlineOfflineDataList.Answer([this, iUserId] {
         UserOnlineChallengeButton(iUserId);
-    })));
+    }));
     return banner;
 }
 
@@ -53,8 +53,8 @@ void UserManager::NotificationChallenge(const std::string& iUserId) {
 }
 
 void UserManager::InviteFriendsForOnlineNotificationChallengeButton(bool flag, const std::string& iUserId) {
-    if (!flag) return ConformationRejectButton();
-    Ask(kLeaveForChallenge, [this, iUserId] { NotificationChallenge(iUserId); });
+    if (!flag) return CloseQuestion();
+    AskToLeave([this, iUserId] { NotificationChallenge(iUserId); });
 }
 
 void UserManager::LeaveMatchThen(std::function<void()> next) {

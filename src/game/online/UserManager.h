@@ -21,6 +21,8 @@ struct Question {
     std::string_view art;
     // Yes destroys something, and looks like it.
     bool destructive = false;
+    // Both buttons click before they answer; a question whose answers make their own sounds says no.
+    bool clicks = true;
 };
 
 // An invitation into another player's private room.
@@ -36,9 +38,11 @@ struct GameChallengeClass {
 class UserManager : public Manager<UserManager> {
 public:
     // --- Confirmation ---
-    // Opens the shared yes/no dialog. Either answer closes it, Yes before it runs `onYes`.
-    void Ask(const Question& question, Node::Handler onYes) const;
-    // The No of every question, and the back key's: the dialog closes unanswered.
+    // Opens the shared yes/no dialog. Either answer closes it before it runs its handler.
+    void Ask(const Question& question, Node::Handler onYes, Node::Handler onNo = {}) const;
+    // The dialog closes unanswered, without a sound.
+    void CloseQuestion() const;
+    // The No of both challenge questions, and the back key's over them: the click, and the dialog closes.
     void ConformationRejectButton() const;
 
     const Node conformationPanel = Scene::Find("Confirmation_Panel");
@@ -84,10 +88,12 @@ private:
     RowList buddyRows;
     RowList facebookRows;
 
-    // Both challenge questions.
+    // Both challenge questions, whose No is `ConformationRejectButton`.
+    void AskToLeave(Node::Handler onYes) const;
     static constexpr Question kLeaveForChallenge = {.titleKey = "STR_MSG_Opps_Title",
                                                     .messageKey = "STR_MSG_Are_You_Sure_You_Want_To_Leave",
-                                                    .art = "items/challenge.svg"};
+                                                    .art = "items/challenge.svg",
+                                                    .clicks = false};
 
     // --- Online notices ---
     Node OnlineOfflineNotificationPanelDown(const std::string& iUserId, const std::string& message,

@@ -36,10 +36,13 @@ void LeaveSettings() {
     }
 }
 
-// Over the settings, the key takes the question down without the click that its buttons make.
+// Over the settings the key takes the question down without the click that its buttons make, and over the
+// friends panel as the question of removing a buddy closes itself, silently.
 void LeaveQuestion() {
-    if (!SettingManager::instance->settingPanel.IsShown()) SoundsManager::UIButtonClickSound();
-    UserManager::instance->ConformationRejectButton();
+    const UserManager& users = *UserManager::instance;
+    if (SettingManager::instance->settingPanel.IsShown()) return users.CloseQuestion();
+    if (users.friendsPanel.IsShown()) return users.ConformationForRemoveBuddyPanelOnOff(false, "");
+    users.ConformationRejectButton();
 }
 
 void LeaveLeaderboard() {

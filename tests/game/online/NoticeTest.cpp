@@ -12,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -25,7 +26,9 @@ constexpr std::string_view kChallengeText = "TMP_GameChallangeNotification_UserN
 constexpr std::string_view kMenuButton = "MainMenu_Screen/Challenge_Button";
 constexpr std::string_view kMatchButton = "Game_Play_Canvas/Challenge_Button";
 constexpr std::string_view kAccept = "Challenge_Banner/BG/Accept_Button";
+constexpr std::string_view kReject = "Challenge_Banner/BG/Reject_Button";
 constexpr std::string_view kYes = "Confirmation_Panel/BG/Yes_Button";
+constexpr std::string_view kNo = "Confirmation_Panel/BG/No_Button";
 constexpr std::string_view kChallenge = "Online_Banner/BG/Challange_Button";
 
 class Notice : public ScriptedMatchTest {
@@ -310,6 +313,112 @@ TEST_F(Notice, TheLogoutTakesAwayBannersQueuesAndEntries) {
     Tap(kMenuButton);
     EXPECT_THAT(game->FindAll("Reject_Button"), SizeIs(1));
 }
+
+enum class Where { menu, friendsPanel, offlineMatch, onlineMatch };
+// What comes first: a friend's online notice, a challenge's banner, or a challenge stored in the panel.
+enum class Arrival { none, friendOnline, challenge, storedChallenge };
+
+struct ButtonSound {
+    const char* name;
+    Where where;
+    Arrival arrival;
+    // Tapped to bring the button up; empty for nothing.
+    std::string_view before;
+    // `kBackKey` for the device's back key.
+    std::string_view press;
+    int clicks;
+};
+
+void PrintTo(const ButtonSound& button, std::ostream* out) {
+    *out << button.name;
+}
+
+constexpr std::string_view kBackKey = "back key";
+constexpr std::string_view kRemove = "Remove_Button";
+constexpr std::string_view kStoredAccept = "ann/Accept_Button";
+constexpr std::string_view kStoredReject = "ann/Reject_Button";
+
+// A button plays the click only where one of its steps does. In the menu the player is short of the fee, so
+// that an accept opens the store, which clicks; in a match he has it.
+constexpr ButtonSound kButtonSounds[] = {
+    {"BuddyRowRemove", Where::friendsPanel, Arrival::none, "", kRemove, 1},
+    {"RemoveBuddyYes", Where::friendsPanel, Arrival::none, kRemove, kYes, 0},
+    {"RemoveBuddyNo", Where::friendsPanel, Arrival::none, kRemove, kNo, 0},
+    {"RemoveBuddyBackKey", Where::friendsPanel, Arrival::none, kRemove, kBackKey, 0},
+    {"FriendChallengeInMenu", Where::menu, Arrival::friendOnline, "", kChallenge, 0},
+    {"FriendChallengeInMatch", Where::onlineMatch, Arrival::friendOnline, "", kChallenge, 0},
+    // The offline leave's click. Online the leave clicks once the server has answered.
+    {"FriendChallengeYesOffline", Where::offlineMatch, Arrival::friendOnline, kChallenge, kYes, 1},
+    {"FriendChallengeYesOnline", Where::onlineMatch, Arrival::friendOnline, kChallenge, kYes, 0},
+    {"FriendChallengeNo", Where::onlineMatch, Arrival::friendOnline, kChallenge, kNo, 1},
+    {"ChallengeAcceptInMenu", Where::menu, Arrival::challenge, "", kAccept, 1},
+    {"ChallengeAcceptInMatch", Where::onlineMatch, Arrival::challenge, "", kAccept, 1},
+    {"ChallengeYesOnline", Where::onlineMatch, Arrival::challenge, kAccept, kYes, 1},
+    {"ChallengeBackKey", Where::onlineMatch, Arrival::challenge, kAccept, kBackKey, 1},
+    {"ChallengeReject", Where::menu, Arrival::challenge, "", kReject, 0},
+    {"StoredAcceptInMenu", Where::menu, Arrival::storedChallenge, kMenuButton, kStoredAccept, 1},
+    // The leave's click, and that of closing the question, which is not open.
+    {"StoredAcceptInMatch", Where::offlineMatch, Arrival::storedChallenge, kMatchButton, kStoredAccept, 2},
+    {"StoredReject", Where::menu, Arrival::storedChallenge, kMenuButton, kStoredReject, 0},
+};
+
+class ButtonSoundTest : public Notice, public testing::WithParamInterface<ButtonSound> {
+protected:
+    void Go(Where where) const {
+        switch (where) {
+            case Where::menu:
+                CurrentUser().nToken = 0;
+                break;
+            case Where::friendsPanel:
+                server.Post("/test/add-buddy", {{"sName", "Ana"}});
+                Tap("Friends_Button");
+                Settle();
+                game->Advance(1);
+                break;
+            case Where::offlineMatch:
+                CurrentUser().nToken = 500;
+                StartOfflineMatch();
+                break;
+            case Where::onlineMatch:
+                CurrentUser().nToken = 500;
+                EnterMatch();
+                break;
+        }
+    }
+
+    void Await(Arrival arrival) const {
+        switch (arrival) {
+            case Arrival::none:
+                break;
+            case Arrival::friendOnline:
+                Online("ann");
+                game->Advance(kSlide);
+                break;
+            case Arrival::challenge:
+                Challenge("ann");
+                break;
+            case Arrival::storedChallenge:
+                Store({"ann"});
+                break;
+        }
+    }
+};
+
+// Only what the press itself plays: the server is held still, so that none of its answers comes in.
+TEST_P(ButtonSoundTest, ClicksOnlyWhereItsStepsDo) {
+    const ButtonSound& button = GetParam();
+    Go(button.where);
+    Await(button.arrival);
+    if (!button.before.empty()) Tap(button.before);
+    server.Freeze();
+    Sounds();
+    button.press == kBackKey ? Back() : Tap(button.press);
+    EXPECT_THAT(Sounds(), ElementsAreArray(std::vector<std::string>(button.clicks, "sounds/click.wav")));
+    server.Thaw();
+}
+
+INSTANTIATE_TEST_SUITE_P(FriendsAndChallenges, ButtonSoundTest, testing::ValuesIn(kButtonSounds),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tavolux
