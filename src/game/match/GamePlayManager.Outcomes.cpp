@@ -92,7 +92,8 @@ void GamePlayManager::RemoveNotWallPosition(int square) {
     if (TokensOn(square).size() < 2) RemoveOne(NotBolckagePositionList, square);
 }
 
-// The only writer of the wall lists and markers, so that they always say what the positions imply.
+// The only writer of the wall lists and markers, so that they always say what the positions imply. A rejoin's
+// token reset takes from the lists too, but on a board it has cleared.
 void GamePlayManager::UpdateWall(int square) {
     const auto tokens = TokensOn(square);
     const bool shared = tokens.size() >= 2 && !tokens.front()->isTokenWin();

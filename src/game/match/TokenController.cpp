@@ -1,5 +1,6 @@
 #include "game/match/TokenController.h"
 
+#include "game/Lists.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/GlobalPositions.h"
 #include "game/screens/StackManager.h"
@@ -88,6 +89,16 @@ void TokenController::NormalLayerSetOnToken() const {
 
 void TokenController::MovienLayerSetOnToken() const {
     SetLayer(kMovingLayer);
+}
+
+void TokenController::ResetToken() {
+    GamePlayManager& match = *GamePlayManager::instance;
+    RemoveOne(match.blockagePositionList, tokenGlobalPosition);
+    RemoveOne(match.NotBolckagePositionList, tokenGlobalPosition);
+    isEligibleToRoted = false;
+    NormalLayerSetOnToken();
+    ClearTextOnToken();
+    SetPose({}, kFullScale);
 }
 
 void TokenController::SetPeticularTokenLayerSortingForMoveing() const {

@@ -33,6 +33,8 @@ public:
     void ClearTextOnToken() const;
     void NormalLayerSetOnToken() const;
     void MovienLayerSetOnToken() const;
+    // Before a rejoin puts the token where the server has it: nothing that it showed before may remain.
+    void ResetToken();
 
     // A tap on the token or its ring.
     void CLick();

@@ -34,6 +34,11 @@ void ClearBoard() {
     }
 }
 
+// A token stopped mid-walk, or marked for the player's choice, would go on looking so.
+void ResetTokens(PlayerController& seat) {
+    for (TokenController& token : seat.myTokenList) token.ResetToken();
+}
+
 void PlaceTokens(const PlayerController& seat, const GameRoom::PlayerData& player) {
     const auto count = static_cast<int>(std::min(seat.myTokenList.size(), player.aTokens.size()));
     for (int tokenId = 0; tokenId < count; ++tokenId) {
@@ -98,6 +103,7 @@ void MultiPlayerManager::SetPlayerDataInReConnectOnGamePlay() {
             LeavePlayer(seat);
             continue;
         }
+        if (player.eState == ConstanKeys::playing) ResetTokens(Match().Seat(seat));
         PlaceTokens(Match().Seat(seat), player);
         if (player.eState == ConstanKeys::winner) ChangeWinnerPlayerDataInLocal(seat);
     }

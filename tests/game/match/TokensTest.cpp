@@ -151,6 +151,22 @@ TEST_F(Tokens, TheDieChoiceStaysOnScreenAndPointsAtItsToken) {
     }
 }
 
+TEST_F(Tokens, AResetForARejoinTakesItsSquareOnceFromTheWallListsAndCentresIt) {
+    Arrange({}, {{0, {10, 10, 66, 66}}});
+    const int wall = Engine().GetTokenOnPlayer(0, 0).tokenGlobalPosition;
+    const int stack = Engine().GetTokenOnPlayer(0, 2).tokenGlobalPosition;
+    ASSERT_THAT(Engine().blockagePositionList, ElementsAre(wall));
+    ASSERT_THAT(Engine().NotBolckagePositionList, ElementsAre(stack));
+
+    for (const int token : {0, 2}) Engine().GetTokenOnPlayer(0, token).ResetToken();
+    EXPECT_THAT(Engine().blockagePositionList, IsEmpty());
+    EXPECT_THAT(Engine().NotBolckagePositionList, IsEmpty());
+    for (const int token : {0, 2}) {
+        EXPECT_EQ(Body(token).Position(), Vec2()) << token;
+        EXPECT_FLOAT_EQ(Body(token).Scale(), 0.46F) << token;
+    }
+}
+
 TEST_F(Tokens, WalkAtASteadyPaceAndPauseBetweenDice) {
     Arrange({}, {{0, {14, N, N, N}}});
     Throw(4, 4);

@@ -92,6 +92,40 @@ TEST_F(OnlineMatch, ARejoinLeavesExactlyTheServersWallsAndCountsAPendingDoubleOn
     EXPECT_EQ(Driver::Match().waiting, Waiting::token);
 }
 
+TEST_F(OnlineMatch, ARejoinPutsEveryTokenOfThePlayersStillPlayingBackAtRest) {
+    const TokenPositions tokens = {{0, {33, 10, N, N}}, {2, {5, N, N, N}}};
+    const auto order = [](const TokenController& token) {
+        return std::pair(token.root.GetNumber("z"), token.root.Parent().Parent().GetNumber("z"));
+    };
+    Enter(Room(tokens));
+    const auto atRest = order(Engine().GetTokenOnPlayer(2, 0));
+    const auto expectAtRest = [&](std::string_view when) {
+        for (const int seat : {0, 2}) {
+            for (const TokenController& token : Engine().Seat(seat).myTokenList) {
+                SCOPED_TRACE(testing::Message() << when << ", seat " << seat << ", token " << token.tokenId);
+                EXPECT_EQ(order(token), atRest);
+                EXPECT_FALSE(token.isEligibleToRoted);
+                EXPECT_EQ(token.token_Sp.Child("DiceText").Text(), "");
+                EXPECT_TRUE(token.token_Sp.Child("Icon_Plus").IsShown());
+            }
+        }
+    };
+
+    SendMove(2, 0, 20);
+    game->Advance(0.5);
+    ASSERT_FALSE(Engine().isMoveComplate());
+    Enter(Room(tokens));
+    expectAtRest("after a walk");
+
+    GiveTurn(0);
+    RollOwn(6, 1);
+    game->Advance(1);
+    ASSERT_EQ(Driver::Match().waiting, Waiting::token);
+    Enter(Room(tokens));
+    expectAtRest("after a choice");
+    ExpectAtRest(tokens);
+}
+
 TEST_F(OnlineMatch, NoMoveOvertakesARejoin) {
     const TokenPositions tokens = {{0, {4, N, N, N}}, {2, {N, N, N, N}}};
     Enter(Room(tokens));
