@@ -62,10 +62,14 @@ bool ShowRoll(DiceController& dice, const std::vector<int>& toPlay, const std::v
 
 }  // namespace
 
+bool MultiPlayerManager::CanResumeRoom() {
+    return gameRoomDataObject->oData.eState == ConstanKeys::waiting ? !IsMatchShown() : CanSeatRoom();
+}
+
 bool MultiPlayerManager::ResumeRoom() {
     UiManager& ui = *UiManager::instance;
     const bool isWaiting = gameRoomDataObject->oData.eState == ConstanKeys::waiting;
-    if (isWaiting ? IsMatchShown() : !CanSeatRoom()) return false;
+    if (!CanResumeRoom()) return false;
 
     if (!IsMatchShown()) {
         const int colorId = PreferenceStore::GetInt(BoardSetUP::PREF_COLOR_ID);

@@ -57,19 +57,23 @@ void MultiPlayerManager::Rejoin() {
 
 void MultiPlayerManager::OnJoinAnswer(const Json& answer) {
     UiManager& ui = *UiManager::instance;
-    ui.AllPanelFalse();
-    ChatManager::instance->ClearContent();
     const Json record = answer[0].IsNull() ? answer[1] : answer[0];
     const auto room = FromJson<GameRoom>(record);
     const std::string& state = room.oData.eState;
     const bool isOpen = state == ConstanKeys::waiting || state == ConstanKeys::playing;
+    const bool isAdopted = isOpen && AdoptRoom(room);
+    // The player may have begun a match offline while the answer was on its way, and only a room that goes on
+    // takes him from it.
+    if (IsOfflineMatchShown() && !(isAdopted && CanResumeRoom())) return KeepOfflineMatch(state);
 
+    ui.AllPanelFalse();
+    ChatManager::instance->ClearContent();
     // A first join goes on with the event that announces the player.
-    if (state == ConstanKeys::waiting && !room.oData.reJoin && AdoptRoom(room)) return;
+    if (state == ConstanKeys::waiting && !room.oData.reJoin && isAdopted) return;
     HideBusy();
     Match().LodingAutoButtonAnimation(false);
     BonusAndRewardManager::instance->BonusAnimReStart();
-    if (isOpen && AdoptRoom(room) && ResumeRoom()) return RestoreTurn(record["oData"]["iUserTurn"]);
+    if (isAdopted && ResumeRoom()) return RestoreTurn(record["oData"]["iUserTurn"]);
 
     if (state == ConstanKeys::finished && IsMatchShown()) {
         winnerData = room.oData.aWinner;
@@ -83,6 +87,14 @@ void MultiPlayerManager::OnJoinAnswer(const Json& answer) {
     } else if (state != ConstanKeys::notFound || !wasElsewhere) {
         ShowError(Localized("STR_MSG_Room_Not_Found"), "MultiPlayerManager request join not found");
     }
+}
+
+void MultiPlayerManager::KeepOfflineMatch(std::string_view state) {
+    HideBusy();
+    ForgetStoredRoom();
+    gameRoomDataObject.reset();
+    // The prize may have been paid since the balances were read.
+    if (state == ConstanKeys::finished) APIManager::instance->GetProfileApi();
 }
 
 void MultiPlayerManager::RequestRollDice(bool withUndoOption, bool usedUndo) {

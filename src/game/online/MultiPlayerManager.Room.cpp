@@ -109,6 +109,11 @@ bool MultiPlayerManager::IsMatchShown() {
     return GamePlayManager::IsOnline() && UiManager::instance->gamePlayScreen.IsShown();
 }
 
+bool MultiPlayerManager::IsOfflineMatchShown() {
+    return UiManager::instance->myGameMode == GameMode::ofline &&
+           UiManager::instance->gamePlayScreen.IsShown();
+}
+
 bool MultiPlayerManager::IsWaitingInRoom() const {
     return gameRoomDataObject && !UiManager::instance->gamePlayScreen.IsShown();
 }

@@ -108,12 +108,15 @@ private:
     // Back to the menu, from the waiting room or the match.
     void AbandonRoom();
     static bool IsMatchShown();
+    static bool IsOfflineMatchShown();
     bool IsWaitingInRoom() const;
     // The board seat of a player who is still in the running match, else `kNone`.
     static int PlayingSeatOf(const Json& userId);
 
     // --- Requests ---
     void OnJoinAnswer(const Json& answer);
+    // Forgets a room that does not go on, and touches nothing of the match on screen.
+    void KeepOfflineMatch(std::string_view state);
     void OnRollAnswer(const Json& answer, bool withUndoOption, bool usedUndo);
     void OnChangeModeAnswer(const Json& answer);
     void OnLeft(const std::function<void()>& next, AfterLeave after);
@@ -154,7 +157,9 @@ private:
     void OnAddFriendStatus(const Json& data);
 
     // --- Rejoin and leavers ---
-    // Answers false for a room that cannot be shown.
+    // Whether the room that has been adopted can be shown.
+    bool CanResumeRoom();
+    // Answers false, and changes nothing, for a room that cannot be shown.
     bool ResumeRoom();
     void SetPlayerDataInReConnectOnGamePlay();
     void RestoreTurn(const Json& iUserTurn);

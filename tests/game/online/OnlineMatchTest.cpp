@@ -1,4 +1,5 @@
 #include "driver/BoardChecker.h"
+#include "game/account/APIManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/screens/UiManager.h"
 #include "support/ScriptedMatchTest.h"
@@ -239,6 +240,59 @@ TEST_F(OnlineMatch, APrizeWonJustBeforeTheRejoinReachesTheMenu) {
     Settle();
     EXPECT_EQ(Text("TMP_MainMenu_Coin_Count"), "777");
     EXPECT_FALSE(Shown("Message_Panel"));
+}
+
+TEST_F(OnlineMatch, ARoomThatGoesNoFurtherLeavesAMatchBegunOfflineMeanwhileAsItWas) {
+    Tap("Computer_Button");
+    Tap("Computer_Panel/BG/Start_Button");
+    Until([this] { return Shown("GamePlay_Screen"); });
+    Engine().SetTokenOnPosition(0, 0, 10);
+    Engine().SetTokenOnPosition(0, 1, 20);
+    Driver::FixDice(6, 2);
+    game->Tap("Player_0/Dice");
+    game->Advance(2);
+    ASSERT_EQ(Driver::Match().choices.size(), 2);
+    game->Tap(Driver::Match().choices.front().node);
+    game->Advance(0.5);
+    const auto picture = [] {
+        const MatchState match = Driver::Match();
+        std::vector<std::vector<int>> choices;
+        for (const Choice& choice : match.choices) choices.push_back(choice.values);
+        return std::tuple(match.turn, match.tokens, match.waiting, choices, Driver::Stack());
+    };
+    // The player looks at the rules before he picks a die.
+    Tap("Game_Play_Canvas/UpperPanel/Menu_Button");
+    Tap("BG/Rules_Button");
+    const auto before = picture();
+    ASSERT_EQ(std::get<Waiting>(before), Waiting::die);
+    ASSERT_THAT(Driver::Stack(), ElementsAre("Rules_Panel"));
+
+    // A room that has finished may have paid a prize.
+    server.Post("/test/profile", {{"nToken", 777}});
+    const json endings[] = {{{"oData", {{"reJoin", true}, {"eState", "not found"}}}},
+                            Room({{0, {4, N, N, N}}, {2, {N, N, N, N}}}, {{"eState", "finished"}}),
+                            Room({{1, {4, N, N, N}}, {2, {N, N, N, N}}})};
+    for (const json& ending : endings) {
+        SCOPED_TRACE(ending.dump());
+        // The socket gets through late, and rejoins the room that was stored before the match began.
+        PreferenceStore::SetString("i_roomid", "room");
+        Answer("reqJoinRoom", {nullptr, ending});
+        server.Post("/test/drop-sockets");
+        Until([] { return !MultiPlayerManager::instance->IsSocketConnected(); });
+        Until([] { return MultiPlayerManager::instance->IsSocketConnected(); });
+        Flush();
+        Settle();
+        EXPECT_EQ(picture(), before);
+        EXPECT_FALSE(PreferenceStore::HasKey("i_roomid"));
+    }
+    EXPECT_EQ(CurrentUser().nToken, 777);
+    Back();
+    const MatchState match = Driver::Match();
+    const auto six = std::ranges::find(match.choices, std::vector{6}, &Choice::values);
+    ASSERT_NE(six, match.choices.end());
+    game->Tap(six->node);
+    game->Advance(2);
+    EXPECT_EQ(Driver::Match().tokens.at(0)[0], 16);
 }
 
 TEST_F(OnlineMatch, ItCanBeLeftWhileTheServerIsGone) {
