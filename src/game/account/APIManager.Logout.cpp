@@ -35,7 +35,8 @@ void APIManager::DeleteAccount() {
 
 void APIManager::AuthenticationFaildAndUserLogout() {
     StopAll();
-    for (const auto key : {PREF_AUTH_TOKEN, PREF_S_ROOMID, PREF_I_ROOMID}) PreferenceStore::DeleteKey(key);
+    for (const auto key : {PREF_AUTH_TOKEN, PREF_S_ROOMID, PREF_I_ROOMID, PREF_LEAVE_OWED})
+        PreferenceStore::DeleteKey(key);
     PreferenceStore::SetString(LoginManager::PREF_LOGIN, LoginTypeKey::LOGOUT);
     MultiPlayerManager::instance->CloseSocketConnection();
 

@@ -44,6 +44,8 @@ inline constexpr std::string_view DELETE_ACCOUNT = "auth/";
 inline constexpr std::string_view PREF_AUTH_TOKEN = "auth_token";
 inline constexpr std::string_view PREF_I_ROOMID = "i_roomid";
 inline constexpr std::string_view PREF_S_ROOMID = "s_roomid";
+// The user id of a player whose leave the server has not heard yet.
+inline constexpr std::string_view PREF_LEAVE_OWED = "leave_owed";
 inline constexpr std::string_view PREF_PURCHASED_PRODUCT_RECEIPT = "purchase_product_receipt";
 inline constexpr std::string_view PREF_FIREBASE_TOKEN = "fcm_token";
 

@@ -46,7 +46,6 @@ void MultiPlayerManager::CloseSocketConnection() {
     if (!rootSocketObj) return;
     rootSocketObj.reset();
     joinsUnanswered = 0;
-    isLeaveOwed = false;
     Log("Socket connection closed");
 }
 
@@ -60,8 +59,7 @@ void MultiPlayerManager::OnConnectionEvent(ConnectionEvent event, std::string_vi
 
 void MultiPlayerManager::OnConnect() {
     const bool hasRoom = PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID);
-    // A room joined since then means that the server has let the player go already.
-    if (std::exchange(isLeaveOwed, false) && !hasRoom) SendOwedLeave();
+    SendOwedLeave();
     if (hasRoom) {
         RequestJoinRoom(PreferenceStore::GetString(ConstanKeys::PREF_I_ROOMID), true);
     } else {

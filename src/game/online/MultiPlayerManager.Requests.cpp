@@ -172,17 +172,25 @@ void MultiPlayerManager::RequestLeave(std::function<void()> next, AfterLeave aft
     const auto onLeft = [this, next = std::move(next), after](const auto&...) { OnLeft(next, after); };
     // A server that cannot be reached must not hold the player in its room; it will play his seat until the
     // leave is sent again on the next connection.
-    Emit("reqLeave", Json::Object(), onLeft, [this, onLeft] {
-        isLeaveOwed = true;
+    Emit("reqLeave", Json::Object(), onLeft, [onLeft] {
+        PreferenceStore::SetString(ConstanKeys::PREF_LEAVE_OWED, CurrentUser()._id);
         onLeft();
     });
 }
 
+// Owed until the server answers, also across a relaunch. A room stored since means that the server has let
+// the player go already, and another player's leave is not this one's to send.
 void MultiPlayerManager::SendOwedLeave() {
-    // The seat that the server played meanwhile may have won a prize.
-    Emit(
-        "reqLeave", Json::Object(), [](const Json&) { APIManager::instance->GetProfileApi(); },
-        [this] { isLeaveOwed = true; });
+    if (!PreferenceStore::HasKey(ConstanKeys::PREF_LEAVE_OWED)) return;
+    if (PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID) ||
+        PreferenceStore::GetString(ConstanKeys::PREF_LEAVE_OWED) != CurrentUser()._id)
+        return PreferenceStore::DeleteKey(ConstanKeys::PREF_LEAVE_OWED);
+
+    Emit("reqLeave", Json::Object(), [](const Json&) {
+        PreferenceStore::DeleteKey(ConstanKeys::PREF_LEAVE_OWED);
+        // The seat that the server played meanwhile may have won a prize.
+        APIManager::instance->GetProfileApi();
+    });
 }
 
 // Goes by what is on screen, which the room's state in the answer only repeats.

@@ -122,12 +122,11 @@ private:
     void OnLeft(const std::function<void()>& next, AfterLeave after);
     // From a match on screen through the ad gate, from the waiting room at once.
     void GoHomePastAnAd();
+    // A leave that never reached the server, which plays the seat on until it hears of it.
     void SendOwedLeave();
 
     // A roll or move sent behind a rejoin would be missing from the board that its answer rebuilds.
     int joinsUnanswered = 0;
-    // A leave that never reached the server, which plays the seat on until it hears of it.
-    bool isLeaveOwed = false;
 
     // --- Events of the waiting room ---
     void OnUserJoined(const Json& data);

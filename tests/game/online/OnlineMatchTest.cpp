@@ -324,5 +324,54 @@ TEST_F(OnlineMatch, ALeaveThatNeverArrivedIsSentOnTheNextConnectionAndTheBalance
     EXPECT_THAT(Requests("reqLeave"), testing::SizeIs(1));
 }
 
+// Until the server answers it, a room is stored or the player logs out.
+TEST_F(OnlineMatch, ALeaveThatNeverArrivedIsStillOwedAfterARelaunch) {
+    const auto leaveUnheardAndQuit = [this] {
+        Enter(Room({{0, {4, N, N, N}}, {2, {N, N, N, N}}}));
+        server.Stop();
+        LeaveToTheMenu();
+        game.reset();
+        server.Start();
+    };
+    const auto relaunch = [this] {
+        Restart();
+        SkipSplash();
+        Until([] { return MultiPlayerManager::instance->IsSocketConnected(); });
+        Settle();
+    };
+    const auto leaves = [this] { return Requests("reqLeave").size(); };
+
+    // Meanwhile the server has played the seat on, and it has won since the launch read the balance.
+    leaveUnheardAndQuit();
+    server.Hold("GET", "/api/auth/token/refresh");
+    Restart();
+    SkipSplash();
+    Until([this] { return !server.Requests("GET", "/api/auth/token/refresh").empty(); });
+    server.Post("/test/profile", {{"nToken", 777}});
+    server.Release();
+    Until([] { return MultiPlayerManager::instance->IsSocketConnected(); });
+    EXPECT_EQ(leaves(), 1);
+    Settle();
+    EXPECT_EQ(Text("TMP_MainMenu_Coin_Count"), "777");
+    relaunch();
+    EXPECT_EQ(leaves(), 1) << "an answered leave is not owed";
+
+    // A room stored since means that the server has let the player go.
+    leaveUnheardAndQuit();
+    Preset("i_roomid", "room");
+    Answer("reqJoinRoom", {nullptr, {{"oData", {{"reJoin", true}, {"eState", "not found"}}}}});
+    relaunch();
+    EXPECT_THAT(Requests("reqJoinRoom"), testing::SizeIs(1));
+    relaunch();
+    EXPECT_EQ(leaves(), 0);
+
+    // The login ends at the launch, and the same player signs in again.
+    leaveUnheardAndQuit();
+    server.RevokeTokens();
+    SignIn();
+    relaunch();
+    EXPECT_EQ(leaves(), 0);
+}
+
 }  // namespace
 }  // namespace tavolux
