@@ -20,6 +20,8 @@ class Traffic {
     held = [];
     socketRequests = [];
     socketScripts = [];
+    socketRefusal = "";
+    refusedSockets = 0;
 
     intercept(request, response, next) {
         const { method, path, headers } = request;
@@ -48,6 +50,13 @@ class Traffic {
         const index = this.socketScripts.findIndex((script) => script.event === event);
         if (index < 0) return next();
         return acknowledge(...this.socketScripts.splice(index, 1)[0].answer);
+    }
+
+    // After the server's own check of the credentials, as a limit or a passing fault would.
+    admitSocket(next) {
+        if (!this.socketRefusal) return next();
+        this.refusedSockets += 1;
+        return next(new Error(this.socketRefusal));
     }
 
     release() {
@@ -113,6 +122,12 @@ function controlsOf({ accounts, ads, sockets, rooms, push, configOverrides }, tr
         // `pingInterval` and `pingTimeout`, for the connections to come.
         heartbeat: (times) => void Object.assign(sockets.io.engine.opts, times),
         "drop-sockets": () => sockets.all.forEach((socket) => socket.conn.close()),
+        // Refuses the connections to come with `message`, until it is called without one. Answers how many it
+        // has refused so far.
+        "refuse-sockets": ({ message = "" }) => {
+            traffic.socketRefusal = message;
+            return traffic.refusedSockets;
+        },
 
         // Sends any message, as `event` if named, to every device, and answers how many listen.
         push: ({ message, event = "push" }) => {
@@ -139,6 +154,7 @@ function controlsOf({ accounts, ads, sockets, rooms, push, configOverrides }, tr
 export function testControls(services) {
     const traffic = new Traffic();
     const routes = express.Router();
+    services.sockets.io.use((socket, next) => traffic.admitSocket(next));
     services.sockets.io.on("connection", (socket) => {
         socket.use((packet, next) => traffic.interceptSocket(packet, next));
         socket.on("test-echo", (values, ack) => ack(...values));

@@ -23,7 +23,8 @@ enum class ConnectionEvent {
     disconnect,
     // An attempt has failed.
     error,
-    // The server has refused the credentials of an attempt; the client tries again all the same.
+    // The server has answered the credentials of an attempt with an error, which may be a fault of its own
+    // rather than a verdict on them; the client tries again all the same.
     refused,
 };
 

@@ -47,14 +47,11 @@ void APIManager::HandleResult(const Request& request, const HttpResult& result) 
         if (step) step();
     });
     const Reply reply{result, Json::Parse(result.body)};
-    if (result.state != RequestState::finished) {
-        RequestPerform(result);
-        ifStillSignedIn(request.onFailure);
-        if (request.onAnyFailure) request.onAnyFailure();
-    } else if (CheckResponse(reply) && (!request.isComplete || request.isComplete(reply))) {
+    const bool finished = result.state == RequestState::finished;
+    if (finished && CheckResponse(reply) && (!request.isComplete || request.isComplete(reply))) {
         request.onSuccess(reply);
-    } else {
-        ResponsePerform(reply);
+    } else if (!request.quiet || (finished && RejectsToken(reply))) {
+        finished ? ResponsePerform(reply) : RequestPerform(result);
         ifStillSignedIn(request.onFailure);
         if (request.onAnyFailure) request.onAnyFailure();
     }
@@ -64,6 +61,10 @@ void APIManager::HandleResult(const Request& request, const HttpResult& result) 
 bool APIManager::CheckResponse(const Reply& reply) {
     const bool readable = reply.body.IsObject() || reply.http.status == ConstanKeys::Deleted;
     return reply.http.IsSuccess() && readable && reply.body["status"].Int() < ConstanKeys::BadRequest;
+}
+
+bool APIManager::RejectsToken(const Reply& reply) {
+    return FromJson<BaseClass>(reply.body).status == ConstanKeys::Unauthorized;
 }
 
 void APIManager::RequestPerform(const HttpResult& result) {
@@ -79,7 +80,7 @@ void APIManager::RequestPerform(const HttpResult& result) {
 
 void APIManager::ResponsePerform(const Reply& reply) {
     const auto envelope = FromJson<BaseClass>(reply.body);
-    if (envelope.status == ConstanKeys::Unauthorized) {
+    if (RejectsToken(reply)) {
         LogOutToLoginPanel();
     } else if (!reply.http.IsSuccess() && envelope.status == ConstanKeys::OK) {
         Log("Failed reply without an error => ", reply.http.status);

@@ -1,6 +1,7 @@
 #include "game/account/APIManager.h"
 
 #include <array>
+#include <utility>
 
 #include "game/account/LoginManager.h"
 #include "game/online/MultiPlayerManager.h"
@@ -115,6 +116,25 @@ void APIManager::RefreshToken(Refresh kind) {
             [this, afterSignIn] {
                 if (afterSignIn) UndoSignIn();
             },
+        .onAnyFailure = ShowMenuUnlessPlaying,
+    });
+}
+
+void APIManager::CheckTokenOfRefusedSocket() {
+    if (std::exchange(isCheckingToken, true)) return;
+    SendDataRequestToServer({
+        .path = REFRESH_TOKEN,
+        .form = {{"sPushToken", PushToken()}, {"nAppVersion", std::string(Device::AppVersion())}},
+        .quiet = true,
+        .isComplete = [](const Reply& reply) { return HasUserAndToken(reply) && IsSignedInUser(reply); },
+        // The server takes only the latest few tokens of a login, and the socket's next attempt sends this
+        // one.
+        .onSuccess =
+            [](const Reply& reply) {
+                PreferenceStore::SetString(PREF_AUTH_TOKEN, reply.http.Header(kTokenHeader));
+            },
+        .finally = [this] { isCheckingToken = false; },
+        // Reached only by a rejected token, which ends the login as any rejected refresh does.
         .onAnyFailure = ShowMenuUnlessPlaying,
     });
 }

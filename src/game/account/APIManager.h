@@ -24,6 +24,9 @@ public:
                         std::string_view appleUserName);
     // Every sign-in ends in this; its reply opens the socket.
     void RefreshTokenApi();
+    // For a socket whose credentials were refused. A server refuses them for a passing fault of its own too,
+    // so a refresh tells whether it still takes the token: only a rejected one ends the login.
+    void CheckTokenOfRefusedSocket();
     // Loads what a signed-in user needs and brings him to the menu.
     void SetUserDataInUserDataList();
 
@@ -110,6 +113,9 @@ private:
         bool bWithToken = true;
         // A failure is only logged.
         bool silent = false;
+        // A failure is only logged, and none of the steps below runs for it, unless the server has rejected
+        // the token.
+        bool quiet = false;
         // Runs first, whatever the server has answered, and for a silent request too.
         std::function<void()> onAnswer;
         // What else a reply needs to count as a success.
@@ -126,6 +132,7 @@ private:
     HttpCall SendDataRequestToServer(Request request);
     void HandleResult(const Request& request, const HttpResult& result);
     static bool CheckResponse(const Reply& reply);
+    static bool RejectsToken(const Reply& reply);
     static void RequestPerform(const HttpResult& result);
     void ResponsePerform(const Reply& reply);
 
@@ -138,6 +145,8 @@ private:
     void RefreshToken(Refresh kind);
     void UndoSignIn();
     void OnTokenRefreshed(const Reply& reply);
+    // One at a time, however often the socket is refused meanwhile.
+    bool isCheckingToken = false;
 
     // --- Profile and settings ---
     void OnSettings(const Reply& reply);

@@ -52,9 +52,9 @@ void MultiPlayerManager::CloseSocketConnection() {
 void MultiPlayerManager::OnConnectionEvent(ConnectionEvent event, std::string_view reason) {
     Log("Socket ", kConnectionEventNames.at(event), reason.empty() ? "" : " => ", reason);
     if (event == ConnectionEvent::connect) OnConnect();
-    // The server no longer takes the stored token, as after a logout whose reply was lost: like a rejected
-    // login, that ends the login here too, or the player would stay signed in with no way online.
-    if (event == ConnectionEvent::refused) APIManager::instance->LogOutToLoginPanel();
+    // The server answers so for a token that it no longer takes, as after a logout whose reply was lost, but
+    // also for any passing fault of its own. The refresh tells which, while the client tries again.
+    if (event == ConnectionEvent::refused) APIManager::instance->CheckTokenOfRefusedSocket();
 }
 
 void MultiPlayerManager::OnConnect() {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "game/account/APIManager.h"
 #include "game/account/LoginManager.h"
 #include "game/online/MultiPlayerManager.h"
@@ -53,8 +55,13 @@ protected:
         Until([this] { return Shown("Login_Panel"); });
         server.Release();
         Settle();
-        ExpectSignedOut();
+        ExpectSignedOut(true);
         EXPECT_TRUE(server.Post("/test/sockets").empty());
+    }
+    // How many connections the server has refused so far; from now on it refuses them with `message`, or
+    // takes them again when it is empty.
+    int RefuseSockets(std::string_view message) const {
+        return server.Post("/test/refuse-sockets", {{"message", message}}).get<int>();
     }
 };
 
@@ -188,13 +195,65 @@ TEST_F(Api, ALogoutEndsTheLoginOnBothSides) {
 }
 
 // The server may carry out a logout or deletion whose reply never comes back; the socket, refused from then
-// on, is what tells the game.
+// on, has the game ask, and the rejected refresh ends the login.
 TEST_F(Api, ALogoutDoneOnTheServerWithItsReplyLostStillSignsOut) {
     ExpectSignedOutAfterLostReply("PUT", "/api/auth/logout", [] { Client().LogoutApi(); });
 }
 
 TEST_F(Api, AnAccountDeletionDoneOnTheServerWithItsReplyLostStillSignsOut) {
     ExpectSignedOutAfterLostReply("DELETE", "/api/auth/", [] { Client().DeleteAccount(); });
+}
+
+// A server refuses the socket for a passing fault of its own as well, so the refresh decides.
+TEST_F(Api, ARefusedSocketEndsTheLoginOnlyWhenTheRefreshIsRejectedAndElseTriesAgain) {
+    using namespace std::chrono;
+    constexpr int kRefusals = 3;
+    SignIn();
+    const std::string user = CurrentUser()._id;
+    const struct {
+        int status;
+        std::string body;
+        Delivery delivery;
+    } answers[] = {
+        {0, "", Delivery::whole},
+        {500, R"({"status": 500, "message": "Broken"})", Delivery::whole},
+        {200, R"({"status": 200, "data": {}})", Delivery::cut},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(std::to_string(answer.status) + ' ' + answer.body);
+        const std::size_t refreshes = server.Requests("GET", kRefresh).size();
+        const std::string token = Token();
+        // One for each refusal that may come.
+        for (int each = 0; answer.status != 0 && each < 2 * kRefusals; ++each) {
+            server.Script("GET", kRefresh, answer.status, answer.body, {.delivery = answer.delivery});
+        }
+        const int refused = RefuseSockets("server busy");
+        server.Post("/test/drop-sockets");
+        const auto start = steady_clock::now();
+        Until([&] { return RefuseSockets("server busy") >= refused + kRefusals; });
+        EXPECT_GE(steady_clock::now() - start, (kRefusals - 1) * MultiPlayerManager::RECONNECT_DELAY);
+        EXPECT_GT(server.Requests("GET", kRefresh).size(), refreshes);
+        EXPECT_EQ(Token() != token, answer.status == 0) << "only a refresh that succeeds renews the token";
+        EXPECT_FALSE(Shown("Login_Panel") || Shown("Message_Panel"));
+        EXPECT_EQ(CurrentUser()._id, user);
+
+        RefuseSockets("");
+        server.Post("/test/forget-scripts");
+        Until([] { return MultiPlayerManager::instance->IsSocketConnected(); });
+        Settle();
+        EXPECT_FALSE(Shown("Login_Panel"));
+        EXPECT_EQ(PreferenceStore::GetString("pref_login_logout"), "GUEST");
+        EXPECT_EQ(CurrentUser()._id, user);
+    }
+
+    const std::size_t refreshes = server.Requests("GET", kRefresh).size();
+    server.Script("GET", kRefresh, 401, R"({"status": 401, "message": "Sign in again"})");
+    RefuseSockets("server busy");
+    server.Post("/test/drop-sockets");
+    Until([this] { return Shown("Login_Panel"); });
+    Settle();
+    EXPECT_EQ(server.Requests("GET", kRefresh).size(), refreshes + 1);
+    ExpectSignedOut(true);
 }
 
 TEST_F(Api, ARefreshRejectedAtLaunchShowsTheLoginPanelOverTheMenu) {
