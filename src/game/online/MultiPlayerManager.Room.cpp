@@ -18,6 +18,11 @@ bool HasSeat(const GameRoom::PlayerData& player) {
     return player.nSeat >= 0 && player.nSeat < kSeatCount;
 }
 
+// Every id that could not be read is empty, and would stand for every other.
+bool HasId(const GameRoom::PlayerData& player) {
+    return !player.iUserId.empty();
+}
+
 // Nobody has used fewer undos than none or more than the room allows, and none costs less than nothing.
 bool HasPossibleUndos(const GameRoom::Data& room) {
     return room.nUndoFee >= 0 && std::ranges::all_of(room.aPlayers, [&room](const auto& player) {
@@ -34,6 +39,7 @@ GameRoom::PlayerData* FindPlayer(std::optional<GameRoom>& room, auto field, cons
 }  // namespace
 
 GameRoom::PlayerData* MultiPlayerManager::GetRoomPlayer(std::string_view userId) {
+    if (userId.empty()) return nullptr;
     return FindPlayer(gameRoomDataObject, &GameRoom::PlayerData::iUserId, userId);
 }
 
@@ -58,7 +64,7 @@ bool MultiPlayerManager::AdoptRoom(GameRoom room) {
     const bool seatsThePlayer =
         std::ranges::find(players, CurrentUser()._id, &GameRoom::PlayerData::iUserId) != players.end();
     if (players.size() > kSeatCount || !std::ranges::all_of(players, HasSeat) ||
-        !HasPossibleUndos(room.oData) || !seatsThePlayer)
+        !std::ranges::all_of(players, HasId) || !HasPossibleUndos(room.oData) || !seatsThePlayer)
         return false;
     gameRoomDataObject = std::move(room);
     return true;

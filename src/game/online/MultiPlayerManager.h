@@ -44,7 +44,7 @@ public:
     bool IsSocketConnected() const { return rootSocketObj && rootSocketObj->IsOpen(); }
 
     // --- The room ---
-    // Null for someone who is not in the room, and outside a room.
+    // Null for someone who is not in the room, for an empty id, and outside a room.
     GameRoom::PlayerData* GetRoomPlayer(std::string_view userId);
     bool CheckUserInPlayerData(std::string_view iUserId) { return GetRoomPlayer(iUserId) != nullptr; }
     GameRoom::PlayerData* OwnRoomPlayer();
@@ -53,8 +53,8 @@ public:
     void ResetMultiplayerData();
     static void ForgetStoredRoom();
 
-    // Has at most four players, the device's among them, whose seats are in range and whose undos are
-    // possible.
+    // Has at most four players, the device's among them, whose ids could be read, whose seats are in range
+    // and whose undos are possible.
     std::optional<GameRoom> gameRoomDataObject;
     WinnerData winnerData;
 

@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "driver/BoardChecker.h"
 #include "game/account/APIManager.h"
 #include "game/online/MultiPlayerManager.h"
@@ -9,6 +12,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// A key that is missing, or holds what no id can be.
+const std::vector<std::optional<nlohmann::json>> kUnreadableIds = {
+    std::nullopt, nullptr, -3.25, 5, "", nlohmann::json::array({"2"}), std::string(Id::kLongest + 1, '2')};
+
+void SetId(nlohmann::json& object, std::string_view key, const std::optional<nlohmann::json>& id) {
+    id ? void(object[key] = *id) : void(object.erase(key));
+}
 
 class OnlineMatch : public ScriptedMatchTest {
 protected:
@@ -196,6 +207,61 @@ TEST_F(OnlineMatch, AJoinAnswerWithoutThePlayerIsRefusedLikeAnyRoomThatCannotBe)
     const auto& room = MultiPlayerManager::instance->gameRoomDataObject;
     EXPECT_TRUE(!room || MultiPlayerManager::instance->OwnRoomPlayer() != nullptr);
     Send("resDeclareWinner", {{"iWinnerId", UserAt(0)}, {"nTokenWon", "200"}});
+}
+
+TEST_F(OnlineMatch, ARoomWithAPlayerWhoseIdCannotBeReadIsRefused) {
+    for (const char* state : {"waiting", "playing"}) {
+        for (const auto& id : kUnreadableIds) {
+            SCOPED_TRACE(std::string(state) + ' ' + (id ? id->dump() : "missing"));
+            json room = Room({{0, {N, N, N, N}}, {2, {N, N, N, N}}}, {{"eState", state}});
+            SetId(room["oData"]["aPlayers"][1], "iUserId", id);
+            Enter(room);
+            EXPECT_FALSE(MultiPlayerManager::instance->gameRoomDataObject);
+            EXPECT_FALSE(PreferenceStore::HasKey("i_roomid"));
+            EXPECT_TRUE(Shown("MainMenu_Screen") && !Shown("GamePlay_Screen") && !Shown("MatchMaking_Panel"));
+        }
+    }
+}
+
+// As if such a player had got into the room: no event finds him by an id that cannot be read either.
+TEST_F(OnlineMatch, AnEventWhoseIdCannotBeReadActsForNobody) {
+    const struct {
+        const char* event;
+        const char* key;
+        json data;
+        // Whose turn it is when the event comes.
+        int turn;
+        std::function<bool()> actedForSeat2;
+    } events[] = {
+        {"resKickOut", "iUserId", json::object(), 2, [] { return Engine().Seat(2).isLeft; }},
+        {"resPlayerTurn", "iUserId", {{"ttl", 15'000}}, 0, [] { return Driver::Match().turn == 2; }},
+        {"rollDice",
+         "iUserId",
+         {{"aDices", {6, 4}}},
+         2,
+         [] { return Engine().Seat(2).Dice().FIRST_DICE == 6; }},
+        {"resMoveToken",
+         "iUserId",
+         {{"tokenIndex", 0}, {"toMove", 3}, {"removeElem", 3}},
+         2,
+         [] { return Driver::Match().tokens.at(2)[0] != 1; }},
+        {"resDeclareWinner", "iWinnerId", {{"nTokenWon", "200"}}, 2, [] { return Engine().Seat(2).isWin; }},
+    };
+    for (const auto& each : events) {
+        for (const auto& id : kUnreadableIds) {
+            SCOPED_TRACE(std::string(each.event) + ' ' + (id ? id->dump() : "missing"));
+            // A rejoin over a match shown keeps its seats, so each case begins a match afresh.
+            UiManager::instance->LeaveGamePlay();
+            Enter(Room({{0, {4, N, N, N}}, {2, {1, N, N, N}}}, {{"iUserTurn", UserAt(each.turn)}}));
+            MultiPlayerManager::instance->gameRoomDataObject->oData.aPlayers.at(1).iUserId.clear();
+            json data = each.data;
+            SetId(data, each.key, id);
+            Send(each.event, data);
+            game->Advance(3);
+            EXPECT_FALSE(each.actedForSeat2());
+            EXPECT_TRUE(Shown("GamePlay_Screen"));
+        }
+    }
 }
 
 TEST_F(OnlineMatch, AStartThatTheServerAcceptsButNeverBeginsLeavesNoOverlay) {
