@@ -40,7 +40,7 @@ HttpCall APIManager::SendDataRequestToServer(Request request) {
 void APIManager::HandleResult(const Request& request, const HttpResult& result) {
     Log("Reply => ", request.path, ' ', result.status, ' ', result.error);
     if (request.onAnswer && result.state == RequestState::finished) request.onAnswer();
-    if (request.silent) return;
+    if (request.heed == Heed::nothing) return;
 
     // Expires when this reply logs the user out, after which nothing more may be done for him.
     const auto ifStillSignedIn = Guarded([](const std::function<void()>& step) {
@@ -50,7 +50,7 @@ void APIManager::HandleResult(const Request& request, const HttpResult& result) 
     const bool finished = result.state == RequestState::finished;
     if (finished && CheckResponse(reply) && (!request.isComplete || request.isComplete(reply))) {
         request.onSuccess(reply);
-    } else if (!request.quiet || (finished && RejectsToken(reply))) {
+    } else if (request.heed == Heed::everything || (finished && RejectsToken(reply))) {
         finished ? ResponsePerform(reply) : RequestPerform(result);
         ifStillSignedIn(request.onFailure);
         if (request.onAnyFailure) request.onAnyFailure();

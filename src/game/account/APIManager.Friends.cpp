@@ -54,7 +54,7 @@ void APIManager::InviteFriends(std::string_view iUserId) {
         .form = {{"iUserId", std::string(iUserId)},
                  {"sRoomCode", PreferenceStore::GetString(PREF_S_ROOMID)},
                  {"nFee", std::to_string(coinIndex)}},
-        .silent = true,
+        .heed = Heed::nothing,
         .onAnswer = [] { UserManager::instance->inviteFriendsiUserIdStore.clear(); },
     });
 }

@@ -87,7 +87,7 @@ void APIManager::UpdatePushToken(std::string_view firebaseToken) {
     SendDataRequestToServer({.method = "PUT",
                              .path = UPDATE_PUSH_TOKEN_URL,
                              .form = {{"sPushToken", std::string(firebaseToken)}},
-                             .silent = true});
+                             .heed = Heed::nothing});
 }
 
 }  // namespace tavolux

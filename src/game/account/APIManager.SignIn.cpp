@@ -31,6 +31,10 @@ std::string PushToken() {
     return PreferenceStore::GetString(PREF_FIREBASE_TOKEN);
 }
 
+HttpFields RefreshForm() {
+    return {{"sPushToken", PushToken()}, {"nAppVersion", std::string(Device::AppVersion())}};
+}
+
 // Nobody is left on a blank screen, and nobody is pulled out of a match.
 void ShowMenuUnlessPlaying() {
     if (!UiManager::instance->gamePlayScreen.IsShown()) UiManager::instance->OpenMenuMenu(true);
@@ -105,7 +109,7 @@ void APIManager::RefreshToken(Refresh kind) {
     const bool afterSignIn = kind == Refresh::afterSignIn;
     SendDataRequestToServer({
         .path = REFRESH_TOKEN,
-        .form = {{"sPushToken", PushToken()}, {"nAppVersion", std::string(Device::AppVersion())}},
+        .form = RefreshForm(),
         .isComplete =
             [afterSignIn](const Reply& reply) {
                 return HasUserAndToken(reply) && (afterSignIn || IsSignedInUser(reply)) &&
@@ -124,8 +128,8 @@ void APIManager::CheckTokenOfRefusedSocket() {
     if (std::exchange(isCheckingToken, true)) return;
     SendDataRequestToServer({
         .path = REFRESH_TOKEN,
-        .form = {{"sPushToken", PushToken()}, {"nAppVersion", std::string(Device::AppVersion())}},
-        .quiet = true,
+        .form = RefreshForm(),
+        .heed = Heed::successOrRejectedToken,
         .isComplete = [](const Reply& reply) { return HasUserAndToken(reply) && IsSignedInUser(reply); },
         // The server takes only the latest few tokens of a login, and the socket's next attempt sends this
         // one.

@@ -106,17 +106,22 @@ private:
         const HttpResult& http;
         Json body;
     };
+    // How much of its reply a request acts on.
+    enum class Heed {
+        everything,
+        // Only `onAnswer` runs, and a failure is only logged.
+        nothing,
+        // A failure is only logged, and none of the steps below runs for it, unless the server has rejected
+        // the token.
+        successOrRejectedToken,
+    };
     struct Request {
         std::string_view method = "GET";
         std::string_view path;
         HttpFields form;
         bool bWithToken = true;
-        // A failure is only logged.
-        bool silent = false;
-        // A failure is only logged, and none of the steps below runs for it, unless the server has rejected
-        // the token.
-        bool quiet = false;
-        // Runs first, whatever the server has answered, and for a silent request too.
+        Heed heed = Heed::everything;
+        // Runs first, whatever the server has answered, and for a request that heeds nothing too.
         std::function<void()> onAnswer;
         // What else a reply needs to count as a success.
         std::function<bool(const Reply&)> isComplete;

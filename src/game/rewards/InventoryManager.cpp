@@ -182,16 +182,13 @@ void InventoryManager::OpenInventoryProductShowPanel(bool flag, std::string_view
     pnlPreviewProduct.Show();
     StackManager::instance->Push(pnlPreviewProduct);
     // A die starts once, when it is first shown; every opening after that only resets it.
-    if (!rotators[shape]) rotators[shape].emplace(model);
-    rotator = &*rotators[shape];
-    rotator->ResetDicePostion3d();
-    pnlPreviewProduct.Child("PointerWatch").On("released", [this] {
-        if (rotator) rotator->OnPointerUp();
-    });
+    RotatorDiceObject& rotator = rotators[shape] ? *rotators[shape] : rotators[shape].emplace(model);
+    rotator.ResetDicePostion3d();
+    // Only the die on show hears a touch end, and a closed panel hears none.
+    pnlPreviewProduct.Child("PointerWatch").On("released", [&rotator] { rotator.OnPointerUp(); });
 }
 
 void InventoryManager::ClosePreview() {
-    rotator = nullptr;
     previewedId.clear();
     pnlPreviewProduct.Hide();
     StackManager::instance->Pop(pnlPreviewProduct);

@@ -82,8 +82,6 @@ private:
     std::string previewedId;
     // Each of the two preview dice gets its own at its first showing, and keeps it.
     std::array<std::optional<RotatorDiceObject>, 2> rotators;
-    // The shown die's; null while the preview is closed.
-    RotatorDiceObject* rotator = nullptr;
 
     // --- Actions. A tile's card and the preview's box name their buttons alike. ---
     static std::string TitleOf(const ProductData& skin);
