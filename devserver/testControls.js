@@ -46,7 +46,8 @@ class Traffic {
 
     // A scripted request gets its script's answer and reaches no handler.
     interceptSocket([event, payload, acknowledge], next) {
-        this.socketRequests.push({ event, payload });
+        // The payload as it came too, keys in their order, for the tests that read it letter for letter.
+        this.socketRequests.push({ event, payload, text: JSON.stringify(payload) });
         const index = this.socketScripts.findIndex((script) => script.event === event);
         if (index < 0) return next();
         return acknowledge(...this.socketScripts.splice(index, 1)[0].answer);

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLocale>
+#include <QOpenGLContext>
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
@@ -24,6 +25,14 @@ namespace {
 
 constexpr std::int64_t kMegabyte = 1 << 20;
 constexpr const char* kProductNameFile = "/sys/class/dmi/id/product_name";
+
+// Drawing into a slice of a 3D texture takes OpenGL 3.0 or OpenGL ES 3.0, and the software renderer draws
+// into no texture of the graphics card at all.
+bool CanRenderInto3DTextures(bool accelerated) {
+    if (!accelerated) return false;
+    QOpenGLContext context;
+    return context.create() && context.format().version() >= std::pair{3, 0};
+}
 
 void OpenOnDesktop(std::string_view url) {
     if (!QDesktopServices::openUrl(QUrl(ToQt(url)))) Log("No program opens ", url);
@@ -110,6 +119,7 @@ DeviceFacts Device::Facts() const {
         .graphicsDeviceName = accelerated ? "OpenGL" : "Software",
         .supportsAudio = AudioDevice::IsAvailable(),
         .supportsVibration = static_cast<bool>(onVibrate),
+        .supports3DRenderTextures = CanRenderInto3DTextures(accelerated),
         .supports3DTextures = accelerated,
     };
 }

@@ -35,6 +35,7 @@ struct DeviceFacts {
     std::string graphicsDeviceName;
     bool supportsAudio = false;
     bool supportsVibration = false;
+    bool supports3DRenderTextures = false;
     bool supports3DTextures = false;
     bool supportsAccelerometer = false;
 };

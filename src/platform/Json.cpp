@@ -13,7 +13,7 @@ namespace {
 // Copying and writing a tree recurse, so a peer must not choose the depth.
 constexpr int kDeepestNesting = 64;
 
-bool FitsDepth(const nlohmann::json& tree, int levels) {
+bool FitsDepth(const nlohmann::ordered_json& tree, int levels) {
     if (!tree.is_structured()) return true;
     return levels > 0 &&
            std::ranges::all_of(tree, [&](const auto& child) { return FitsDepth(child, levels - 1); });

@@ -50,7 +50,8 @@ public:
     std::string Dump() const;
 
 private:
-    using Tree = nlohmann::json;
+    // Keeps members in the order they were made or read: peers read a payload's keys in its table's order.
+    using Tree = nlohmann::ordered_json;
 
     static Json Holding(Tree tree);
     Json Part(const Tree& part) const;

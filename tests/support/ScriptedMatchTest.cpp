@@ -50,12 +50,23 @@ void ScriptedMatchTest::SendMove(int seat, int token, int toMove, const json& ch
 }
 
 std::vector<nlohmann::json> ScriptedMatchTest::Requests(std::string_view request) const {
+    return Arrived(request, "payload");
+}
+
+std::vector<std::string> ScriptedMatchTest::RequestTexts(std::string_view request) const {
+    std::vector<std::string> texts;
+    for (const json& text : Arrived(request, "text")) texts.push_back(text);
+    return texts;
+}
+
+std::vector<nlohmann::json> ScriptedMatchTest::Arrived(std::string_view request,
+                                                       std::string_view part) const {
     Flush();
-    std::vector<json> payloads;
+    std::vector<json> parts;
     for (const json& arrived : server.Post("/test/socket-requests")) {
-        if (arrived["event"] == request) payloads.push_back(arrived["payload"]);
+        if (arrived["event"] == request) parts.push_back(arrived[part]);
     }
-    return payloads;
+    return parts;
 }
 
 // The socket keeps order, so an echo comes back after all that went before it. The second one is for the

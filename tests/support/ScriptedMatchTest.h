@@ -28,8 +28,14 @@ protected:
     void SendMove(int seat, int token, int toMove, const json& changes = json::object()) const;
     // The payloads that have arrived.
     std::vector<json> Requests(std::string_view request) const;
+    // The same, as the texts that came, keys in their order.
+    std::vector<std::string> RequestTexts(std::string_view request) const;
     // Lets the requests on their way be answered. No game time passes.
     void Flush() const;
+
+private:
+    // Of each request of that name that has arrived: its payload, or the text that it came as.
+    std::vector<json> Arrived(std::string_view request, std::string_view part) const;
 };
 
 }  // namespace tavolux

@@ -53,7 +53,7 @@ Json DeviseInfo() {
                          {"bSupportsVibration", facts.supportsVibration},
                          {"sProcessorType", facts.processorType},
                          {"sGraphicsDeviceName", facts.graphicsDeviceName},
-                         {"bSupports3DRenderTextures", facts.supports3DTextures},
+                         {"bSupports3DRenderTextures", facts.supports3DRenderTextures},
                          {"bSupports3DTextures", facts.supports3DTextures},
                          {"bSupportsAccelerometer", facts.supportsAccelerometer}});
 }
