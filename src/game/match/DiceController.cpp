@@ -78,8 +78,6 @@ void DiceController::OnMouseDown() {
 
 void DiceController::DiceRollAnimation() {
     StopDiceCoroutine();
-    // A line about the last roll would read as if it were about this one.
-    UiManager::instance->CleanTextBoard();
     if (myPlayerId != 0) SoundsManager::DiceThrows();
     motion.Aim();
     Start(GamePlayManager::IsOnline() ? WaitForServer() : RollTo(DrawValues()));

@@ -146,18 +146,22 @@ TEST_F(Turns, NothingOfARollOutlivesItsSeatOrItsMatch) {
     }
 }
 
-TEST_F(Turns, ANewRollTakesDownTheLineAboutTheLastOne) {
+TEST_F(Turns, TheBoardsLineStaysItsTwoSecondsThroughTheNextRoll) {
     const auto boardLine = [this] {
         return Shown("CenterTextParentImage") ? Text("TMP_GamePlay_Center_Info_Text") : "";
     };
-    Arrange({.seats = 2}, {{2, {10, N, N, N}}});
+    Arrange({.seats = 2, .type = OflineType::cpu}, {{2, {10, N, N, N}}});
+    const std::string cantMove = Engine().Seat(0).myColorName + " can't move";
     Throw(3, 4);
-    AdvanceUntil([] { return Situation() == "2 rolls"; });
-    EXPECT_EQ(boardLine(), Engine().Seat(0).myColorName + " can't move");
+    AdvanceUntil([&] { return boardLine() == cantMove; });
+    Sounds();
 
-    Throw(6, 3);
-    EXPECT_EQ(boardLine(), "");
-    AdvanceUntil([] { return Situation() == "2 picks die 6 3"; });
+    // The computer rolls a second later, and moves nothing that would say a line of its own.
+    Driver::FixDice(6, 3);
+    game->Advance(2 - 2 * kFrameTime);
+    EXPECT_THAT(Sounds(), Contains("sounds/dice-throw.wav"));
+    EXPECT_EQ(boardLine(), cantMove);
+    game->Advance(3 * kFrameTime);
     EXPECT_EQ(boardLine(), "");
 }
 
