@@ -83,9 +83,19 @@ void GamePlayManager::RemovePlayer(int playerId) {
 
     if (hadTurn) {
         TurnManager(playerId, true);
+    } else if (CountUnfinishedSeats() == 1) {
+        EndWithTheLastPlayer();
     } else {
         IsRemovePlayerProfilePictureListener();
     }
+}
+
+void GamePlayManager::EndWithTheLastPlayer() {
+    // Someone won beneath the question; his turn may still be passing on, and must lead nowhere now.
+    StopTokenMoveCoroutain();
+    DiceFalseAllPlayer();
+    const auto last = std::ranges::find_if_not(playPlayerOnBoard, &PlayerController::IsFinished);
+    Start(CheckGameOver((*last)->playerId));
 }
 
 bool GamePlayManager::IsOnline() {

@@ -162,6 +162,8 @@ private:
     static bool IsComputer(int playerId);
     // The seat's colour and a localized text, in the board's centre.
     void Announce(int playerId, std::string_view key) const;
+    // A removal has left one player, whose turn it is or will be.
+    void EndWithTheLastPlayer();
 
     // --- Turns ---
     int NextSeat(int playerId) const;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/screens/UiManager.h"
 #include "support/MatchTest.h"
 
@@ -88,6 +90,38 @@ TEST_F(Turns, RemovalIsOfferedInPassAndPlayWhileMoreThanTwoPlay) {
     Engine().RemovePlayer(3);
     EXPECT_FALSE(OffersRemoval(2));
     EXPECT_EQ(Situation(), "0 rolls");
+}
+
+TEST_F(Turns, ARemovalThatLeavesOnePlayerEndsTheMatchWheneverTheYesComes) {
+    // The question for seat 2 is opened during seat 0's last roll, and answered at some moment after.
+    std::set<std::string> phases;
+    for (int step = 1; step <= 24; ++step) {
+        // Closer together than the pause after a win; the first lets the question pop in.
+        const double moment = step * 0.15;
+        SCOPED_TRACE(moment);
+        Arrange({.seats = 3}, {{0, {70, H, H, H}}, {1, {10, N, N, N}}});
+        Throw(1, 2);
+        game->Tap(Engine().Seat(2).profileButton);
+        ASSERT_THAT(Stack(), ElementsAre("RemovePlayer_Panel"));
+        game->Advance(moment);
+        const PlayerController& winner = Engine().Seat(0);
+        phases.insert(!winner.isWin   ? "before the win"
+                      : winner.isTurn ? "pausing after the win"
+                                      : "seat 1 waits");
+        Sounds();
+        Tap("BG/Yes");
+
+        AdvanceUntil([] { return Match().over; });
+        EXPECT_THAT(Match().ranking, ElementsAre(0, 1, 2));
+        game->Advance(kWholeTurn);
+        EXPECT_TRUE(Shown("Winner_Panel"));
+        EXPECT_THAT(Sounds(), Contains("sounds/win.wav").Times(1));
+        EXPECT_EQ(Situation(), "over");
+        for (const PlayerController* seat : Engine().playPlayerOnBoard) EXPECT_FALSE(seat->myDice.IsShown());
+        EXPECT_THAT(Match().tokens[1], ElementsAre(10, N, N, N));
+        UiManager::instance->WinnerPanelOnOff(false);
+    }
+    EXPECT_THAT(phases, ElementsAre("before the win", "pausing after the win", "seat 1 waits"));
 }
 
 TEST_F(Turns, ARemovedPlayersWallsAndStacksGoWithHim) {
