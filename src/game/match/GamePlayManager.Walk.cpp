@@ -40,6 +40,8 @@ Routine GamePlayManager::TokenMoveOnPath(int playerIndex, int tokenId, int value
     CleanTextOnToken(playerIndex);
     DisableChoiceDicePanel();
     LeaveSquare(token, target);
+    // Out of the nest it comes onto its start square, and whoever stands there makes room at once.
+    if (start == START_POSITION) SetManyTokenInSamePosition(seat.myGlobalPath[0]);
     token.MovienLayerSetOnToken();
 
     for (int position = start + 1; animate && position <= target; ++position) {

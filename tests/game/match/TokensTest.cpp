@@ -79,6 +79,25 @@ TEST_F(Tokens, ThatShareASquareSpreadAcrossTheLaneAndShrink) {
     }
 }
 
+TEST_F(Tokens, OneOnTheStartSquareStepsAsideAsAnotherLeavesTheNest) {
+    Arrange({}, {{0, {0, N, N, N}}});
+    // Five with both dice, so that nothing else moves before the next turn.
+    Throw(2, 3);
+    AdvanceUntil([] { return Match().tokens[0][1] == 0; });
+    const TokenController& entering = Engine().GetTokenOnPlayer(0, 1);
+    const Vec2 stillToGo = entering.BoardPoint() - entering.root.Position();
+    ASSERT_GT(std::hypot(stillToGo.x, stillToGo.y), 0.1F) << "The walk is already over";
+    // The first frame of the walk, and its arrival.
+    for (int check = 0; check < 2; ++check) {
+        SCOPED_TRACE(check);
+        const std::vector offsets = {Body(0).Position(), Body(1).Position()};
+        EXPECT_THAT(offsets, Pointwise(AreNear(), std::vector<Vec2>{{0, -0.13}, {0, 0.13}}));
+        EXPECT_FLOAT_EQ(Body(0).Scale(), 0.3);
+        EXPECT_FLOAT_EQ(Body(1).Scale(), 0.3);
+        AdvanceUntil([] { return Match().waiting != Waiting::nothing; });
+    }
+}
+
 TEST_F(Tokens, RingsOfNeighboursMakeWayForEachOther) {
     const std::pair<std::array<int, 4>, std::vector<Vec2>> cases[] = {
         {{1, 2, N, N}, {{-0.2, 0}, {0.2, 0}}},
