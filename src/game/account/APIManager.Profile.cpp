@@ -30,6 +30,19 @@ void APIManager::GetProfileApi() {
         {.path = GETPROFILE_URL, .isComplete = IsSignedInUser, .onSuccess = onProfile, .finally = HideBusy});
 }
 
+void APIManager::GetBalancesApi() {
+    const auto onProfile = [](const Reply& reply) {
+        const UserData::Data read = FromJson<UserData>(reply.body).data;
+        CurrentUser().nToken = read.nToken;
+        CurrentUser().nDiamond = read.nDiamond;
+        UiManager::instance->UpdateHeaderCoinAndDiamoind();
+    };
+    SendDataRequestToServer({.path = GETPROFILE_URL,
+                             .heed = Heed::successOrRejectedToken,
+                             .isComplete = IsSignedInUser,
+                             .onSuccess = onProfile});
+}
+
 void APIManager::UpdateProfile(std::string_view userName, std::string_view sProPic) {
     HttpFields form = {{"sName", std::string(userName)}};
     if (!sProPic.empty()) form.emplace_back("sProPic", sProPic);

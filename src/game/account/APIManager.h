@@ -42,6 +42,9 @@ public:
 
     // --- Profile and settings ---
     void GetProfileApi();
+    // The profile's balances alone, for a match that must stay as it is: no overlay, and no panel opened or
+    // closed.
+    void GetBalancesApi();
     void UpdateProfile(std::string_view userName, std::string_view sProPic);
     void GetSettingsApi();
     void GetPreferencesApi();

@@ -82,8 +82,7 @@ void MultiPlayerManager::OnJoinAnswer(const Json& answer) {
     const bool wasElsewhere = ui.mainMenuScreen.IsShown() || ui.myGameMode == GameMode::ofline;
     AbandonRoom();
     if (state == ConstanKeys::finished) {
-        // The prize may have been paid since the balances were read.
-        APIManager::instance->GetProfileApi();
+        ReadBalancesAgain();
     } else if (state != ConstanKeys::notFound || !wasElsewhere) {
         ShowError(Localized("STR_MSG_Room_Not_Found"), "MultiPlayerManager request join not found");
     }
@@ -93,8 +92,11 @@ void MultiPlayerManager::KeepOfflineMatch(std::string_view state) {
     HideBusy();
     ForgetStoredRoom();
     gameRoomDataObject.reset();
-    // The prize may have been paid since the balances were read.
-    if (state == ConstanKeys::finished) APIManager::instance->GetProfileApi();
+    if (state == ConstanKeys::finished) ReadBalancesAgain();
+}
+
+void MultiPlayerManager::ReadBalancesAgain() {
+    IsOfflineMatchShown() ? APIManager::instance->GetBalancesApi() : APIManager::instance->GetProfileApi();
 }
 
 void MultiPlayerManager::RequestRollDice(bool withUndoOption, bool usedUndo) {
@@ -189,7 +191,7 @@ void MultiPlayerManager::SendOwedLeave() {
     Emit("reqLeave", Json::Object(), [](const Json&) {
         PreferenceStore::DeleteKey(ConstanKeys::PREF_LEAVE_OWED);
         // The seat that the server played meanwhile may have won a prize.
-        APIManager::instance->GetProfileApi();
+        ReadBalancesAgain();
     });
 }
 

@@ -124,6 +124,9 @@ private:
     void GoHomePastAnAd();
     // A leave that never reached the server, which plays the seat on until it hears of it.
     void SendOwedLeave();
+    // For a prize that the server may have paid since the balances were read. A match that is not online
+    // keeps all else on screen as it is.
+    static void ReadBalancesAgain();
 
     // A roll or move sent behind a rejoin would be missing from the board that its answer rebuilds.
     int joinsUnanswered = 0;

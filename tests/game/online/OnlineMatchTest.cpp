@@ -361,6 +361,59 @@ TEST_F(OnlineMatch, ARoomThatGoesNoFurtherLeavesAMatchBegunOfflineMeanwhileAsItW
     EXPECT_EQ(Driver::Match().tokens.at(0)[0], 16);
 }
 
+// Both read the balances again, for a prize that the server may have paid meanwhile.
+TEST_F(OnlineMatch, AProfileReadDuringAMatchBegunOfflineChangesOnlyTheBalances) {
+    constexpr auto kProfile = "/api/profile/";
+    Tap("Computer_Button");
+    Tap("Computer_Panel/BG/Start_Button");
+    Until([this] { return Shown("GamePlay_Screen"); });
+    Tap("Game_Play_Canvas/UpperPanel/Menu_Button");
+    Tap("BG/Settings_Button");
+    const auto picture = [] {
+        const MatchState match = Driver::Match();
+        return std::tuple(match.turn, match.tokens, match.waiting, Driver::Stack());
+    };
+    const auto before = picture();
+    ASSERT_THAT(Driver::Stack(), ElementsAre("Setting_Panel"));
+    // The login fan-out would open the login change for this one.
+    PreferenceStore::SetString("pref_login_logout", "FB");
+
+    const struct {
+        const char* path;
+        std::function<void()> stage;
+        int coins;
+        const char* shown;
+    } paths[] = {
+        {"a stale rejoin answered finished",
+         [this] {
+             PreferenceStore::SetString("i_roomid", "room");
+             Answer("reqJoinRoom",
+                    {nullptr, Room({{0, {4, N, N, N}}, {2, {N, N, N, N}}}, {{"eState", "finished"}})});
+         },
+         777, "777"},
+        {"an owed leave answered", [] { PreferenceStore::SetString("leave_owed", CurrentUser()._id); }, 8'000,
+         "8k"},
+    };
+    for (const auto& [path, stage, coins, shown] : paths) {
+        SCOPED_TRACE(path);
+        stage();
+        server.Post("/test/profile", {{"nToken", coins}});
+        const auto reads = server.Requests("GET", kProfile).size();
+        server.Hold("GET", kProfile);
+        server.Post("/test/drop-sockets");
+        Until([] { return !MultiPlayerManager::instance->IsSocketConnected(); });
+        Until([this, reads] { return server.Requests("GET", kProfile).size() > reads; });
+        EXPECT_FALSE(Shown("Progressbar_Panel"));
+        server.Release();
+        Settle();
+        EXPECT_EQ(picture(), before);
+        EXPECT_EQ(CurrentUser().nToken, coins);
+        EXPECT_EQ(Text("TMP_GamePlay_Upper_Coin"), shown);
+        EXPECT_FALSE(PreferenceStore::HasKey("i_roomid"));
+        EXPECT_FALSE(PreferenceStore::HasKey("leave_owed"));
+    }
+}
+
 TEST_F(OnlineMatch, ItCanBeLeftWhileTheServerIsGone) {
     Enter(Room({{0, {4, N, N, N}}, {2, {N, N, N, N}}}));
     server.Kill();
