@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/account/APIManager.h"
 #include "game/account/Balance.h"
 #include "game/match/GamePlayManager.h"
@@ -169,6 +171,40 @@ TEST_F(Undo, ARejoinClosesTheWindowAndKeepsTheRoll) {
     game->Advance(3);
     EXPECT_EQ(Window(), 0);
     EXPECT_EQ(Room()["refusals"], 0);
+}
+
+// The server goes on playing the seat, so the player must get back into it.
+TEST_F(AgainstABot, ARejoinThatTheServerAnswersWithAnErrorKeepsTheRoomAndIsTriedAgain) {
+    constexpr auto kSlip = "The table is being laid again";
+    StartMatchWith(0);
+    const std::string room = PreferenceStore::GetString(ConstanKeys::PREF_I_ROOMID);
+    const auto joins = [this] {
+        const auto arrived = server.Post("/test/socket-requests");
+        return std::count_if(arrived.begin(), arrived.end(),
+                             [](const nlohmann::json& each) { return each["event"] == "reqJoinRoom"; });
+    };
+    const auto joinsBefore = joins();
+    server.Post("/test/script-ack", {{"event", "reqJoinRoom"}, {"answer", {{{"message", kSlip}}, nullptr}}});
+    server.Post("/test/drop-sockets");
+    Until([] { return !MultiPlayerManager::instance->IsSocketConnected(); });
+    Until(
+        [this] { return Shown("PNL_CoustomToast") || !PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID); });
+    EXPECT_EQ(joins(), joinsBefore + 1);
+    EXPECT_EQ(PreferenceStore::GetString(ConstanKeys::PREF_I_ROOMID), room);
+    EXPECT_FALSE(Shown("Progressbar_Panel"));
+    EXPECT_TRUE(Shown("GamePlay_Screen"));
+    EXPECT_THAT(Stack(), testing::IsEmpty());
+    ASSERT_TRUE(Shown("PNL_CoustomToast"));
+    EXPECT_EQ(Text("TMP_Coustom_Toast_Msg"), kSlip);
+
+    Until([&] { return joins() == joinsBefore + 2; });
+    Settle();
+    EXPECT_EQ(PreferenceStore::GetString(ConstanKeys::PREF_I_ROOMID), room);
+    AwaitOwnRoll();
+    Throw(5, 2);
+    Until(HasEntered);
+    EXPECT_EQ(Room()["refusals"], 0);
+    EXPECT_EQ(joins(), joinsBefore + 2);
 }
 
 TEST_F(AgainstABot, APictureOpensItsPlayersCardWithoutThePrivateParts) {

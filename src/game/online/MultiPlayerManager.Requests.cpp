@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kRefusedRollToastTime = 3;
 constexpr float kRefusedMoveToastTime = 0.5F;
+constexpr float kRefusedJoinToastTime = 3;
+// Long enough for a passing fault of the server's to pass, while it plays the player's seat for him.
+constexpr double kRejoinRetryDelay = 3;
 // From the answer until the rules get the dice: these have yet to land, those have been on show.
 constexpr double kLandingTime = 0.7;
 constexpr double kConfirmationTime = 0.4;
@@ -34,9 +37,15 @@ bool ShowRefusal(const Json& answer, float seconds) {
     return true;
 }
 
+// The room's record may come first in a join's answer, but an error has no "oData".
+bool IsJoinRefusal(const Json& answer) {
+    return !answer[0].IsNull() && !answer[0]["oData"].IsObject();
+}
+
 }  // namespace
 
 void MultiPlayerManager::RequestJoinRoom(std::string_view iRoomId, bool reJoin) {
+    rejoinRetry.Stop();
     ++joinsUnanswered;
     const auto onAnswer = [this](const Json& answer) {
         --joinsUnanswered;
@@ -56,6 +65,7 @@ void MultiPlayerManager::Rejoin() {
 }
 
 void MultiPlayerManager::OnJoinAnswer(const Json& answer) {
+    if (IsJoinRefusal(answer)) return OnJoinRefused(answer);
     UiManager& ui = *UiManager::instance;
     const Json record = answer[0].IsNull() ? answer[1] : answer[0];
     const auto room = FromJson<GameRoom>(record);
@@ -86,6 +96,19 @@ void MultiPlayerManager::OnJoinAnswer(const Json& answer) {
     } else if (state != ConstanKeys::notFound || !wasElsewhere) {
         ShowError(Localized("STR_MSG_Room_Not_Found"), "MultiPlayerManager request join not found");
     }
+}
+
+void MultiPlayerManager::OnJoinRefused(const Json& answer) {
+    HideBusy();
+    // A match that is not online stays as it is, and the next connection rejoins.
+    if (IsOfflineMatchShown()) return;
+    ShowRefusal(answer, kRefusedJoinToastTime);
+    rejoinRetry = After(kRejoinRetryDelay, [this] { RetryRejoin(); });
+}
+
+// A connection made since has rejoined already, and one that is lost rejoins when it is back.
+void MultiPlayerManager::RetryRejoin() {
+    if (IsSocketConnected() && joinsUnanswered == 0 && IsOnlineScreenShown()) Rejoin();
 }
 
 void MultiPlayerManager::KeepOfflineMatch(std::string_view state) {

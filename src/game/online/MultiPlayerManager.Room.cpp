@@ -120,6 +120,10 @@ bool MultiPlayerManager::IsOfflineMatchShown() {
            UiManager::instance->gamePlayScreen.IsShown();
 }
 
+bool MultiPlayerManager::IsOnlineScreenShown() {
+    return IsMatchShown() || UiManager::instance->matchMakingPanel.IsShown();
+}
+
 bool MultiPlayerManager::IsWaitingInRoom() const {
     return gameRoomDataObject && !UiManager::instance->gamePlayScreen.IsShown();
 }

@@ -109,12 +109,17 @@ private:
     void AbandonRoom();
     static bool IsMatchShown();
     static bool IsOfflineMatchShown();
+    // The match or the waiting room of a room online.
+    static bool IsOnlineScreenShown();
     bool IsWaitingInRoom() const;
     // The board seat of a player who is still in the running match, else `kNone`.
     static int PlayingSeatOf(const Json& userId);
 
     // --- Requests ---
     void OnJoinAnswer(const Json& answer);
+    // The server's own fault, which leaves the room as it was: the stored room is kept for a later rejoin.
+    void OnJoinRefused(const Json& answer);
+    void RetryRejoin();
     // Forgets a room that does not go on, and touches nothing of the match on screen.
     void KeepOfflineMatch(std::string_view state);
     void OnRollAnswer(const Json& answer, bool withUndoOption, bool usedUndo);
@@ -130,6 +135,8 @@ private:
 
     // A roll or move sent behind a rejoin would be missing from the board that its answer rebuilds.
     int joinsUnanswered = 0;
+    // Any join sent in the meantime takes its place.
+    Task rejoinRetry;
 
     // --- Events of the waiting room ---
     void OnUserJoined(const Json& data);

@@ -352,6 +352,21 @@ TEST_F(OnlineMatch, ARoomThatGoesNoFurtherLeavesAMatchBegunOfflineMeanwhileAsItW
         EXPECT_FALSE(PreferenceStore::HasKey("i_roomid"));
     }
     EXPECT_EQ(CurrentUser().nToken, 777);
+
+    // An error of the server's own says nothing of the room, which waits for the next connection.
+    PreferenceStore::SetString("i_roomid", "room");
+    Answer("reqJoinRoom", {{{"message", "A passing fault"}}, nullptr});
+    server.Post("/test/drop-sockets");
+    Until([] { return !MultiPlayerManager::instance->IsSocketConnected(); });
+    Until([] { return MultiPlayerManager::instance->IsSocketConnected(); });
+    Flush();
+    const auto joins = Requests("reqJoinRoom").size();
+    game->Advance(5);
+    Settle();
+    EXPECT_EQ(Requests("reqJoinRoom").size(), joins);
+    EXPECT_EQ(picture(), before);
+    EXPECT_FALSE(Shown("PNL_CoustomToast"));
+    EXPECT_EQ(PreferenceStore::GetString("i_roomid"), "room");
     Back();
     const MatchState match = Driver::Match();
     const auto six = std::ranges::find(match.choices, std::vector{6}, &Choice::values);
