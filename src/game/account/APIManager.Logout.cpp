@@ -36,6 +36,7 @@ void APIManager::DeleteAccount() {
 void APIManager::AuthenticationFaildAndUserLogout() {
     StopAll();
     isCheckingToken = false;
+    refusalRun = {};
     for (const auto key : {PREF_AUTH_TOKEN, PREF_S_ROOMID, PREF_I_ROOMID, PREF_LEAVE_OWED})
         PreferenceStore::DeleteKey(key);
     PreferenceStore::SetString(LoginManager::PREF_LOGIN, LoginTypeKey::LOGOUT);

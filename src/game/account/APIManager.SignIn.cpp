@@ -1,8 +1,10 @@
 #include "game/account/APIManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "engine/Clock.h"
 #include "game/account/LoginManager.h"
 #include "game/online/MultiPlayerManager.h"
 #include "game/rewards/BonusAndRewardManager.h"
@@ -30,6 +32,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kLoginTyp
 std::string PushToken() {
     return PreferenceStore::GetString(PREF_FIREBASE_TOKEN);
 }
+
+// Of the game's clock, between the refused socket's refreshes that bring no verdict; it doubles each time.
+constexpr double kFirstTokenRetryDelay = 5;
+constexpr double kLongestTokenRetryDelay = 5 * 60;
 
 HttpFields RefreshForm() {
     return {{"sPushToken", PushToken()}, {"nAppVersion", std::string(Device::AppVersion())}};
@@ -125,7 +131,9 @@ void APIManager::RefreshToken(Refresh kind) {
 }
 
 void APIManager::CheckTokenOfRefusedSocket() {
-    if (std::exchange(isCheckingToken, true)) return;
+    const bool isDue = !refusalRun.isTokenKnownGood && Clock::instance->Now() >= refusalRun.askAgainAt;
+    if (!isDue || std::exchange(isCheckingToken, true)) return;
+    const int run = refusalRun.number;
     SendDataRequestToServer({
         .path = REFRESH_TOKEN,
         .form = RefreshForm(),
@@ -134,13 +142,25 @@ void APIManager::CheckTokenOfRefusedSocket() {
         // The server takes only the latest few tokens of a login, and the socket's next attempt sends this
         // one.
         .onSuccess =
-            [](const Reply& reply) {
+            [this, run](const Reply& reply) {
                 PreferenceStore::SetString(PREF_AUTH_TOKEN, reply.http.Header(kTokenHeader));
+                if (run == refusalRun.number) refusalRun.isTokenKnownGood = true;
             },
-        .finally = [this] { isCheckingToken = false; },
+        .finally =
+            [this, run] {
+                isCheckingToken = false;
+                if (run == refusalRun.number && !refusalRun.isTokenKnownGood) PutOffTokenCheck();
+            },
         // Reached only by a rejected token, which ends the login as any rejected refresh does.
         .onAnyFailure = ShowMenuUnlessPlaying,
     });
+}
+
+// No verdict, as from a server too busy to give one: asking at once would only add to its load.
+void APIManager::PutOffTokenCheck() {
+    const double delay = refusalRun.retryDelay;
+    refusalRun.retryDelay = delay == 0 ? kFirstTokenRetryDelay : std::min(2 * delay, kLongestTokenRetryDelay);
+    refusalRun.askAgainAt = Clock::instance->Now() + refusalRun.retryDelay;
 }
 
 // Leaves whatever the failure showed in sight.

@@ -25,8 +25,13 @@ public:
     // Every sign-in ends in this; its reply opens the socket.
     void RefreshTokenApi();
     // For a socket whose credentials were refused. A server refuses them for a passing fault of its own too,
-    // so a refresh tells whether it still takes the token: only a rejected one ends the login.
+    // so a refresh tells whether it still takes the token: only a rejected one ends the login. Each refresh
+    // turns the token over, and the server takes only the latest few, so it asks once for each run of
+    // refusals: a token that it takes holds until the socket has connected again, and a refresh without a
+    // verdict is asked again at a later refusal, less often each time.
     void CheckTokenOfRefusedSocket();
+    // The socket has connected, which ends a run of refusals.
+    void EndRunOfRefusals() { refusalRun = {.number = refusalRun.number + 1}; }
     // Loads what a signed-in user needs and brings him to the menu.
     void SetUserDataInUserDataList();
 
@@ -155,6 +160,17 @@ private:
     void OnTokenRefreshed(const Reply& reply);
     // One at a time, however often the socket is refused meanwhile.
     bool isCheckingToken = false;
+    // The refused socket's check, since the socket last connected.
+    struct RefusalRun {
+        // A refresh answered after its run has ended changes no later run.
+        int number = 0;
+        bool isTokenKnownGood = false;
+        // On the game's clock.
+        double askAgainAt = 0;
+        double retryDelay = 0;
+    };
+    RefusalRun refusalRun;
+    void PutOffTokenCheck();
 
     // --- Profile and settings ---
     void OnSettings(const Reply& reply);

@@ -51,7 +51,10 @@ void MultiPlayerManager::CloseSocketConnection() {
 
 void MultiPlayerManager::OnConnectionEvent(ConnectionEvent event, std::string_view reason) {
     Log("Socket ", kConnectionEventNames.at(event), reason.empty() ? "" : " => ", reason);
-    if (event == ConnectionEvent::connect) OnConnect();
+    if (event == ConnectionEvent::connect) {
+        APIManager::instance->EndRunOfRefusals();
+        OnConnect();
+    }
     // The server answers so for a token that it no longer takes, as after a logout whose reply was lost, but
     // also for any passing fault of its own. The refresh tells which, while the client tries again.
     if (event == ConnectionEvent::refused) APIManager::instance->CheckTokenOfRefusedSocket();

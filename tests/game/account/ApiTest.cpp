@@ -1,5 +1,8 @@
 #include <chrono>
+#include <thread>
+#include <vector>
 
+#include "engine/Clock.h"
 #include "game/account/APIManager.h"
 #include "game/account/LoginManager.h"
 #include "game/online/MultiPlayerManager.h"
@@ -62,6 +65,35 @@ protected:
     // takes them again when it is empty.
     int RefuseSockets(std::string_view message) const {
         return server.Post("/test/refuse-sockets", {{"message", message}}).get<int>();
+    }
+    // Runs the game with its clock at most `kClockSpeed` times as fast as real time, in which the socket
+    // retries, until `span` of the clock has passed since the first refresh from now on. Answers when each
+    // refresh arrived, on the game's clock, from the first.
+    std::vector<double> RefreshesOver(double span) const {
+        using namespace std::chrono;
+        constexpr double kClockSpeed = 4;
+        constexpr int kStepsPerLook = 10;
+        constexpr seconds kPatience(180);
+        const Clock& clock = *Clock::instance;
+        const auto realStart = steady_clock::now();
+        const double gameStart = clock.Now();
+        const std::size_t before = server.Requests("GET", kRefresh).size();
+        std::vector<double> arrivals;
+        for (int step = 0; arrivals.empty() || clock.Now() - arrivals.front() < span; ++step) {
+            const duration<double> real = steady_clock::now() - realStart;
+            if (real > kPatience) throw std::runtime_error("The refreshes never spanned their time");
+            if (clock.Now() - gameStart < kClockSpeed * real.count()) {
+                game->Advance(kFrameTime);
+            } else {
+                std::this_thread::sleep_for(1ms);
+                game->Advance(0);
+            }
+            if (step % kStepsPerLook == 0)
+                arrivals.resize(server.Requests("GET", kRefresh).size() - before, clock.Now());
+        }
+        const double first = arrivals.front();
+        for (double& arrival : arrivals) arrival -= first;
+        return arrivals;
     }
 };
 
@@ -204,35 +236,55 @@ TEST_F(Api, AnAccountDeletionDoneOnTheServerWithItsReplyLostStillSignsOut) {
     ExpectSignedOutAfterLostReply("DELETE", "/api/auth/", [] { Client().DeleteAccount(); });
 }
 
-// A server refuses the socket for a passing fault of its own as well, so the refresh decides.
+// A server refuses the socket for a passing fault of its own as well, so the refresh decides, once for each
+// run of refusals: each refresh turns the token over, and the server keeps only the latest few.
 TEST_F(Api, ARefusedSocketEndsTheLoginOnlyWhenTheRefreshIsRejectedAndElseTriesAgain) {
     using namespace std::chrono;
-    constexpr int kRefusals = 3;
+    // Allows for the refreshes being seen a few frames after they arrive.
+    constexpr double kSpacingSlack = 0.5;
+    // It doubles after each refresh without a verdict.
+    constexpr double kFirstRecheckDelay = 5;
+    constexpr int kFewestRefusals = 6;
     SignIn();
     const std::string user = CurrentUser()._id;
     const struct {
         int status;
         std::string body;
         Delivery delivery;
+        // Of the game's clock, from the first refresh.
+        double span;
+        std::size_t fewestRefreshes;
+        std::size_t mostRefreshes;
     } answers[] = {
-        {0, "", Delivery::whole},
-        {500, R"({"status": 500, "message": "Broken"})", Delivery::whole},
-        {200, R"({"status": 200, "data": {}})", Delivery::cut},
+        {0, "", Delivery::whole, 80, 1, 1},
+        // Asked at 0, 5, 15 and 35 s at the soonest, and again at a refusal after each.
+        {500, R"({"status": 500, "message": "Broken"})", Delivery::whole, 50, 3, 4},
+        {200, R"({"status": 200, "data": {}})", Delivery::cut, 50, 3, 4},
     };
     for (const auto& answer : answers) {
         SCOPED_TRACE(std::to_string(answer.status) + ' ' + answer.body);
-        const std::size_t refreshes = server.Requests("GET", kRefresh).size();
         const std::string token = Token();
-        // One for each refusal that may come.
-        for (int each = 0; answer.status != 0 && each < 2 * kRefusals; ++each) {
+        for (std::size_t each = 0; answer.status != 0 && each < answer.mostRefreshes + 2; ++each) {
             server.Script("GET", kRefresh, answer.status, answer.body, {.delivery = answer.delivery});
         }
-        const int refused = RefuseSockets("server busy");
+        const int refusedBefore = RefuseSockets("server busy");
         server.Post("/test/drop-sockets");
         const auto start = steady_clock::now();
-        Until([&] { return RefuseSockets("server busy") >= refused + kRefusals; });
-        EXPECT_GE(steady_clock::now() - start, (kRefusals - 1) * MultiPlayerManager::RECONNECT_DELAY);
-        EXPECT_GT(server.Requests("GET", kRefresh).size(), refreshes);
+        const std::vector<double> refreshes = RefreshesOver(answer.span);
+        const int refused = RefuseSockets("server busy") - refusedBefore;
+        EXPECT_GE(refused, kFewestRefusals);
+        EXPECT_LE(refused, (steady_clock::now() - start) / MultiPlayerManager::RECONNECT_DELAY + 1)
+            << "the socket keeps its delay between attempts";
+        EXPECT_GE(refreshes.size(), answer.fewestRefreshes);
+        EXPECT_LE(refreshes.size(), answer.mostRefreshes) << testing::PrintToString(refreshes);
+        double delay = kFirstRecheckDelay;
+        for (std::size_t each = 1; each < refreshes.size(); ++each, delay *= 2) {
+            const double gap = refreshes[each] - refreshes[each - 1];
+            if (gap >= delay - kSpacingSlack) continue;
+            ADD_FAILURE() << "refresh " << each << " came " << gap << " s after the one before, not "
+                          << delay;
+            break;
+        }
         EXPECT_EQ(Token() != token, answer.status == 0) << "only a refresh that succeeds renews the token";
         EXPECT_FALSE(Shown("Login_Panel") || Shown("Message_Panel"));
         EXPECT_EQ(CurrentUser()._id, user);
