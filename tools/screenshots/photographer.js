@@ -1,4 +1,4 @@
-import { mkdirSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { Driver } from "../soak/driver.js";
@@ -39,6 +39,11 @@ export class Photographer extends Player {
     }
 
     #launchDriver;
+
+    // The one that the picture's name says, as the game calls it.
+    get language() {
+        return this.#language;
+    }
 
     // Answers why the picture could not be taken, if it could not.
     async take(name, { stage, signedOut = false, firstStart = false, size, prepare, atMenu = !signedOut }) {
@@ -127,6 +132,8 @@ export class Photographer extends Player {
             rmSync(this.#folder, { recursive: true, force: true });
             this.#isSignedIn = false;
             this.#writePreferences(firstStart);
+        } else {
+            this.#writeLanguage();
         }
         this.driver = this.#launchDriver(size);
         if (!signedOut && !this.#isSignedIn) await this.#signIn();
@@ -144,10 +151,20 @@ export class Photographer extends Player {
         [{ _id: this.userId }] = (await this.server.profiles()).slice(-1);
     }
 
+    get #preferencesFile() {
+        return join(this.#folder, "preferences.json");
+    }
+
     // On a first start the game asks for the language.
     #writePreferences(firstStart = false) {
         mkdirSync(this.#folder, { recursive: true });
         const preferences = firstStart ? {} : { Language: this.#language, undoPanel_: "off" };
-        writeFileSync(join(this.#folder, "preferences.json"), JSON.stringify(preferences));
+        writeFileSync(this.#preferencesFile, JSON.stringify(preferences));
+    }
+
+    // A first start before this one stored the language that it showed, which may be another.
+    #writeLanguage() {
+        const preferences = JSON.parse(readFileSync(this.#preferencesFile, "utf8"));
+        writeFileSync(this.#preferencesFile, JSON.stringify({ ...preferences, Language: this.#language }));
     }
 }

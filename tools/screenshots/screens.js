@@ -128,7 +128,14 @@ export const SCREENS = [
     ["login-guest", signedOut((p) => p.tap("Privacy_Toggle", "Login_Panel/Guest_Button"))],
     [
         "language-first",
-        screen((p) => p.seesReady("Language_Panel/BG/Save_Button"), { signedOut: true, firstStart: true }),
+        screen(
+            // Before any choice the chooser speaks English, so the player ticks the picture's language.
+            async (p) => {
+                await p.tap(`Button_Language_${p.language}`);
+                await p.seesReady("Language_Panel/BG/Save_Button");
+            },
+            { signedOut: true, firstStart: true },
+        ),
     ],
     [
         "menu-signed-out",
