@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "game/account/LoginManager.h"
+#include "game/online/MatchMakingManager.h"
 #include "game/screens/ProgressbarManager.h"
 #include "game/screens/StackManager.h"
 #include "game/screens/UiManager.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr int kMenuSteps = 30;
 constexpr double kStepTime = 0.6;
 constexpr double kBusyPoll = 0.1;
+// The development server starts a full public room this long after its last seat is taken, at normal speed;
+// the monkey runs it faster.
+constexpr double kRoomStartDelay = 3;
 // The buttons that close a popup, or leave the screen that it is on.
 constexpr std::array<std::string_view, 13> kClosers = {
     "Close_Button", "BTN_Close",    "BTN_CrossClose", "Back_Button", "ProfileBack_Button",
@@ -41,6 +45,12 @@ void NoteWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QS
 
 bool IsBusy() {
     return ProgressbarManager::instance->progressbarPanel.IsShown();
+}
+
+// A full room locks its exit until the server starts the match.
+bool IsWaitingForStart() {
+    return MatchMakingManager::instance->isLockExitForMatchMaking &&
+           UiManager::instance->matchMakingPanel.IsShown();
 }
 
 // A vendor's sheet, or a test ad, over the overlay waits for the player rather than for a request.
@@ -78,7 +88,8 @@ Checks::~Checks() {
 void Checks::Launched() {
     const HttpClient& http = *HttpClient::instance;
     longestRequest = std::chrono::duration<double>(http.connectTimeout + http.requestTimeout).count();
-    busySince.reset();
+    busy.since.reset();
+    starting.since.reset();
     screens = Screens();
     for (const Node& screen : screens) names.insert(screen.Name());
     CheckWarnings();
@@ -90,7 +101,7 @@ void Checks::AfterAction(bool networkUp) {
         if (screen.IsShown()) visited.insert(screen.Name());
     }
     CheckStack();
-    CheckBusy(networkUp);
+    CheckWaits(networkUp);
 }
 
 void Checks::CheckWarnings() {
@@ -109,19 +120,24 @@ void Checks::CheckStack() const {
     }
 }
 
-void Checks::CheckBusy(bool networkUp) {
-    if (!IsBusy() || !networkUp || IsWaitingForPlayer(screens)) {
-        busySince.reset();
+void Checks::CheckWaits(bool networkUp) {
+    CheckWait(busy, IsBusy() && networkUp && !IsWaitingForPlayer(screens), longestRequest);
+    // The start message travels as late as a reply may.
+    CheckWait(starting, IsWaitingForStart() && networkUp, kRoomStartDelay + longestRequest);
+}
+
+void Checks::CheckWait(Wait& wait, bool waiting, double bound) const {
+    if (!waiting) {
+        wait.since.reset();
         return;
     }
     const Since now{Clock::instance->Now(), std::chrono::steady_clock::now()};
-    if (!busySince) busySince = now;
-    const double gameTime = now.game - busySince->game;
-    const double realTime = std::chrono::duration<double>(now.real - busySince->real).count();
-    if (gameTime > longestRequest && (!hasServer || realTime > longestRequest)) {
-        throw Failure("The busy overlay has been up for " + std::to_string(gameTime) +
-                      " s of game time and " + std::to_string(realTime) +
-                      " s of real time, longer than any request can take");
+    if (!wait.since) wait.since = now;
+    const double gameTime = now.game - wait.since->game;
+    const double realTime = std::chrono::duration<double>(now.real - wait.since->real).count();
+    if (gameTime > bound && (!hasServer || realTime > bound)) {
+        throw Failure(std::string(wait.what) + " for " + std::to_string(gameTime) + " s of game time and " +
+                      std::to_string(realTime) + " s of real time, " + std::string(wait.limit));
     }
 }
 
@@ -136,8 +152,9 @@ bool Checks::AtMenu() const {
 
 void Checks::ReachMenu(Driver& driver) {
     for (int step = 0; step < kMenuSteps && !AtMenu(); ++step) {
-        // A request under way may hold the overlay up as long as it can take.
-        while (IsBusy() && !IsWaitingForPlayer(screens)) {
+        // A request under way may hold the overlay up as long as it can take, and a full room its exit until
+        // its match starts.
+        while ((IsBusy() && !IsWaitingForPlayer(screens)) || IsWaitingForStart()) {
             driver.Advance(kBusyPoll);
             AfterAction(true);
         }

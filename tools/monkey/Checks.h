@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/Driver.h"
@@ -29,7 +30,7 @@ public:
 
     // Call it once a new game has started, before any check.
     void Launched();
-    // The overlay may stay up while the network is down, since the game waits for it then.
+    // The overlay, or a full room, may wait while the network is down, since the game waits for it then.
     void AfterAction(bool networkUp);
     // Backs and taps its way to the main menu, or to the sign-in screen, within bounds.
     void ReachMenu(Driver& driver);
@@ -44,16 +45,24 @@ private:
         double game;
         std::chrono::steady_clock::time_point real;
     };
+    // Something the game waits for, and the words for one that has lasted too long.
+    struct Wait {
+        std::string_view what;
+        std::string_view limit;
+        std::optional<Since> since;
+    };
 
     void CheckStack() const;
-    void CheckBusy(bool networkUp);
+    void CheckWaits(bool networkUp);
+    void CheckWait(Wait& wait, bool waiting, double bound) const;
     static void CheckWarnings();
     bool AtMenu() const;
     void LeaveOneStep(Driver& driver, bool tapsCloser) const;
 
     bool hasServer;
     double longestRequest = 0;
-    std::optional<Since> busySince;
+    Wait busy{"The busy overlay has been up", "longer than any request can take"};
+    Wait starting{"The full room has waited for its start", "longer than the server takes to start it"};
     std::vector<Node> screens;
     std::set<std::string> names;
     std::set<std::string> visited;
