@@ -333,6 +333,9 @@ void Fuzzer::Deliver(const Input& input) {
 
 void Fuzzer::Check(const Input& input, bool hadLogin) {
     if (!faults.empty()) throw Failure(faults.front());
+    // The server closes the socket of a login that it ends, and the game may hear of it only after the reply:
+    // an echo cannot come back through a closed socket.
+    if (EndsLogin(input) && HasLogin()) Echo();
     // A login that the server has ended, though its reply was lost, ends here once the socket is refused.
     if (HasLogin() && !MultiPlayerManager::instance->IsSocketConnected()) {
         RunUntil([] { return MultiPlayerManager::instance->IsSocketConnected() || !HasLogin(); },
