@@ -13,7 +13,7 @@ namespace {
 // Copying and writing a tree recurse, so a peer must not choose the depth.
 constexpr int kDeepestNesting = 64;
 
-bool FitsDepth(const nlohmann::ordered_json& tree, int levels) {
+bool FitsDepth(const nlohmann::json& tree, int levels) {
     if (!tree.is_structured()) return true;
     return levels > 0 &&
            std::ranges::all_of(tree, [&](const auto& child) { return FitsDepth(child, levels - 1); });
@@ -38,14 +38,22 @@ Json::Json(std::string_view text) : Json(Holding(text)) {}
 
 Json Json::Object(const std::vector<std::pair<std::string, Json>>& members) {
     Tree tree = Tree::object();
-    for (const auto& [key, member] : members) tree[key] = member.Value();
-    return Holding(std::move(tree));
+    Written written = Written::object();
+    for (const auto& [key, member] : members) {
+        tree[key] = member.Value();
+        written[key] = member.InWrittenOrder();
+    }
+    return Holding(std::move(tree), std::make_shared<const Written>(std::move(written)));
 }
 
 Json Json::Array(const std::vector<Json>& items) {
     Tree tree = Tree::array();
-    for (const Json& item : items) tree.push_back(item.Value());
-    return Holding(std::move(tree));
+    Written written = Written::array();
+    for (const Json& item : items) {
+        tree.push_back(item.Value());
+        written.push_back(item.InWrittenOrder());
+    }
+    return Holding(std::move(tree), std::make_shared<const Written>(std::move(written)));
 }
 
 Json Json::Parse(std::string_view text) {
@@ -130,12 +138,14 @@ bool Json::Bool() const {
 }
 
 std::string Json::Dump() const {
-    return Value().dump(-1, ' ', false, Tree::error_handler_t::replace);
+    constexpr auto kReplace = Tree::error_handler_t::replace;
+    return written ? written->dump(-1, ' ', false, kReplace) : Value().dump(-1, ' ', false, kReplace);
 }
 
-Json Json::Holding(Tree tree) {
+Json Json::Holding(Tree tree, std::shared_ptr<const Written> written) {
     Json json;
     json.value = std::make_shared<const Tree>(std::move(tree));
+    json.written = std::move(written);
     return json;
 }
 
@@ -144,6 +154,11 @@ Json Json::Part(const Tree& part) const {
     Json json;
     json.value = {value, &part};
     return json;
+}
+
+// A value that was read is written as it reads, in sorted order.
+Json::Written Json::InWrittenOrder() const {
+    return written ? *written : Written(Value());
 }
 
 const Json::Tree& Json::Value() const {

@@ -50,14 +50,20 @@ public:
     std::string Dump() const;
 
 private:
-    // Keeps members in the order they were made or read: peers read a payload's keys in its table's order.
-    using Tree = nlohmann::ordered_json;
+    using Tree = nlohmann::json;
+    // Peers read a payload's keys in the order its table gives them, so what is made here is written in the
+    // order it was given. Read values keep the sorted tree alone: an ordered one finds a key by a search
+    // through all, and a hostile text of many keys would take the frame's time to read.
+    using Written = nlohmann::ordered_json;
 
-    static Json Holding(Tree tree);
+    static Json Holding(Tree tree, std::shared_ptr<const Written> written = {});
     Json Part(const Tree& part) const;
     const Tree& Value() const;
+    Written InWrittenOrder() const;
 
     std::shared_ptr<const Tree> value;
+    // Only for a value made by `Object` or `Array`.
+    std::shared_ptr<const Written> written;
 };
 
 }  // namespace tavolux
