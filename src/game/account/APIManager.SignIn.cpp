@@ -163,10 +163,11 @@ void APIManager::PutOffTokenCheck() {
     refusalRun.askAgainAt = Clock::instance->Now() + refusalRun.retryDelay;
 }
 
-// Leaves whatever the failure showed in sight.
+// Leaves whatever the failure showed in sight. A match on screen goes on, and the menus behind it are a
+// signed-out player's.
 void APIManager::UndoSignIn() {
     AuthenticationFaildAndUserLogout();
-    LoginManager::instance->LoginPanelOnAndOff(true);
+    if (!UiManager::instance->gamePlayScreen.IsShown()) LoginManager::instance->LoginPanelOnAndOff(true);
 }
 
 void APIManager::OnTokenRefreshed(const Reply& reply) {

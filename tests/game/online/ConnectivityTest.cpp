@@ -126,6 +126,46 @@ TEST_F(ConnectivityTest, AnOfflineMatchIgnoresTheNetworkButIsAskedToAcceptThePol
     EXPECT_FALSE(Shown(kOverlay));
 }
 
+// The sign-in is undone beneath the match, which goes on; the menus behind it are a signed-out player's.
+TEST_F(ConnectivityTest, AFailedRefreshAfterTheQuietGuestSignInLeavesTheMatchOnScreen) {
+    Launch();
+    SkipSplash();
+    Until([this] { return Shown("Login_Panel"); });
+    Tap("Login_Panel/Privacy_Toggle");
+    game->SetNetwork(false);
+    StartOfflineMatch();
+    Until([] { return Driver::Match().waiting == Waiting::roll; });
+    const MatchState before = Driver::Match();
+
+    server.Script("GET", kRefresh, 500, R"({"status": 500, "message": "busy"})");
+    game->SetNetwork(true);
+    Until([this] { return !server.Requests("GET", kRefresh).empty(); });
+    Settle();
+    EXPECT_EQ(server.Requests("POST", "/api/auth/guest-login").size(), 1);
+    EXPECT_FALSE(Shown("Login_Panel"));
+    EXPECT_TRUE(Shown("GamePlay_Screen"));
+    EXPECT_FALSE(Shown("MainMenu_Screen"));
+    EXPECT_EQ(Text(kMessage), "busy");
+    EXPECT_EQ(PreferenceStore::GetString(LoginManager::PREF_LOGIN), "LOGOUT");
+    EXPECT_FALSE(PreferenceStore::HasKey(PREF_AUTH_TOKEN));
+    CloseMessage();
+    EXPECT_EQ(Driver::Match().turn, before.turn);
+    EXPECT_EQ(Driver::Match().tokens, before.tokens);
+    Driver::FixDice(5, 2);
+    game->Tap("Player_0/Dice");
+    Until([] { return Driver::Match().tokens.at(0).front() != START_POSITION; });
+
+    Back();
+    Tap("AskForConfirmation_Panel/BG/Yes_Button");
+    Until([this] { return Shown("MainMenu_Screen"); });
+    EXPECT_FALSE(Shown("GamePlay_Screen"));
+    EXPECT_FALSE(Shown("Login_Panel"));
+    EXPECT_FALSE(Online().CheckUseInternetConnectionAndSocketConnection(false));
+    game->SetNetwork(false);
+    game->SetNetwork(true);
+    Until([this] { return Shown("Login_Panel"); });
+}
+
 TEST_F(ConnectivityTest, TheNetworksReturnRefreshesInTheMenusAndUncoversOnlinePlay) {
     SignIn();
     game->SetNetwork(false);
