@@ -46,6 +46,24 @@ protected:
         Until([this] { return Window() > 0; });
     }
 
+    // The server refuses the rejoin after a drop of the socket, which leaves a second one due in a while.
+    void RefuseTheRejoin(std::string_view message) const {
+        server.Post("/test/script-ack",
+                    {{"event", "reqJoinRoom"}, {"answer", {{{"message", message}}, nullptr}}});
+        server.Post("/test/drop-sockets");
+        Until([] { return !MultiPlayerManager::instance->IsSocketConnected(); });
+        Until([this] {
+            return Shown("PNL_CoustomToast") || !PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID);
+        });
+    }
+    // The events that reached the server, oldest first.
+    std::vector<std::string> SocketEvents() const {
+        std::vector<std::string> events;
+        for (const auto& each : server.Post("/test/socket-requests")) events.push_back(each["event"]);
+        return events;
+    }
+    long Joins() const { return std::ranges::count(SocketEvents(), "reqJoinRoom"); }
+
     float Window() const { return game->Find("Undo_Button/Fill_Image").Fill(); }
     static bool IsOffered() { return UndoDiceManager::instance->isWithUndoOption; }
     static bool HasEntered() { return Driver::Match().tokens.at(0).front() != START_POSITION; }
@@ -178,18 +196,9 @@ TEST_F(AgainstABot, ARejoinThatTheServerAnswersWithAnErrorKeepsTheRoomAndIsTried
     constexpr auto kSlip = "The table is being laid again";
     StartMatchWith(0);
     const std::string room = PreferenceStore::GetString(ConstanKeys::PREF_I_ROOMID);
-    const auto joins = [this] {
-        const auto arrived = server.Post("/test/socket-requests");
-        return std::count_if(arrived.begin(), arrived.end(),
-                             [](const nlohmann::json& each) { return each["event"] == "reqJoinRoom"; });
-    };
-    const auto joinsBefore = joins();
-    server.Post("/test/script-ack", {{"event", "reqJoinRoom"}, {"answer", {{{"message", kSlip}}, nullptr}}});
-    server.Post("/test/drop-sockets");
-    Until([] { return !MultiPlayerManager::instance->IsSocketConnected(); });
-    Until(
-        [this] { return Shown("PNL_CoustomToast") || !PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID); });
-    EXPECT_EQ(joins(), joinsBefore + 1);
+    const auto joinsBefore = Joins();
+    RefuseTheRejoin(kSlip);
+    EXPECT_EQ(Joins(), joinsBefore + 1);
     EXPECT_EQ(PreferenceStore::GetString(ConstanKeys::PREF_I_ROOMID), room);
     EXPECT_FALSE(Shown("Progressbar_Panel"));
     EXPECT_TRUE(Shown("GamePlay_Screen"));
@@ -197,14 +206,39 @@ TEST_F(AgainstABot, ARejoinThatTheServerAnswersWithAnErrorKeepsTheRoomAndIsTried
     ASSERT_TRUE(Shown("PNL_CoustomToast"));
     EXPECT_EQ(Text("TMP_Coustom_Toast_Msg"), kSlip);
 
-    Until([&] { return joins() == joinsBefore + 2; });
+    Until([&] { return Joins() == joinsBefore + 2; });
     Settle();
     EXPECT_EQ(PreferenceStore::GetString(ConstanKeys::PREF_I_ROOMID), room);
     AwaitOwnRoll();
     Throw(5, 2);
     Until(HasEntered);
     EXPECT_EQ(Room()["refusals"], 0);
-    EXPECT_EQ(joins(), joinsBefore + 2);
+    EXPECT_EQ(Joins(), joinsBefore + 2);
+}
+
+// Or the rejoin would go out behind the leave, and its "not found" would end a room already left.
+TEST_F(AgainstABot, ALeaveInTheWhileBeforeARefusedRejoinIsTriedAgainSendsNoRejoin) {
+    constexpr double kLongerThanTheRetry = 3.5;
+    StartMatchWith(0);
+    RefuseTheRejoin("Busy");
+    Back();
+    // The server hears of the leave only once the retry would have been due.
+    server.Freeze();
+    Tap("AskForConfirmation_Panel/BG/Yes_Button");
+    game->Advance(kLongerThanTheRetry);
+    server.Thaw();
+    Until([this] { return Shown("MainMenu_Screen"); });
+    Settle();
+    game->Advance(kLongerThanTheRetry);
+    Settle();
+
+    const auto events = SocketEvents();
+    const auto leave = std::ranges::find(events, "reqLeave");
+    ASSERT_NE(leave, events.end());
+    EXPECT_EQ(std::count(leave, events.end(), "reqJoinRoom"), 0);
+    EXPECT_FALSE(PreferenceStore::HasKey(ConstanKeys::PREF_I_ROOMID));
+    EXPECT_FALSE(Shown("Message_Panel"));
+    EXPECT_FALSE(Shown("GamePlay_Screen"));
 }
 
 TEST_F(AgainstABot, APictureOpensItsPlayersCardWithoutThePrivateParts) {

@@ -46,6 +46,8 @@ void MultiPlayerManager::CloseSocketConnection() {
     if (!rootSocketObj) return;
     rootSocketObj.reset();
     joinsUnanswered = 0;
+    // The next connection rejoins, if anyone is left to.
+    rejoinRetry.Stop();
     Log("Socket connection closed");
 }
 

@@ -193,6 +193,8 @@ void MultiPlayerManager::OnChangeModeAnswer(const Json& answer) {
 }
 
 void MultiPlayerManager::RequestLeave(std::function<void()> next, AfterLeave after) {
+    // A rejoin behind the leave would find the room gone, and end it a second time.
+    rejoinRetry.Stop();
     ShowBusy();
     const auto onLeft = [this, next = std::move(next), after](const auto&...) { OnLeft(next, after); };
     // A server that cannot be reached must not hold the player in its room; it will play his seat until the

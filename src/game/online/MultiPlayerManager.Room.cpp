@@ -52,6 +52,7 @@ GameRoom::PlayerData* MultiPlayerManager::OwnRoomPlayer() {
 }
 
 void MultiPlayerManager::ResetMultiplayerData() {
+    rejoinRetry.Stop();
     DropOwnTurn();
     TimerController::instance->TimerResetAllPlayer();
     gameRoomDataObject.reset();
@@ -93,6 +94,7 @@ void MultiPlayerManager::SelectRoomsModes() const {
 }
 
 void MultiPlayerManager::AbandonRoom() {
+    rejoinRetry.Stop();
     ForgetStoredRoom();
     UiManager& ui = *UiManager::instance;
     MatchMakingManager::instance->isPlayerMatchMaking = false;
