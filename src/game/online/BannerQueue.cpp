@@ -15,10 +15,11 @@ constexpr std::string_view downRectTransform = "Notification_Panel/Down";
 
 }  // namespace
 
-void BannerQueue::Add(Build build) {
-    if (queue.size() == kCapacity) return;
+bool BannerQueue::Add(Build build) {
+    if (queue.size() == kCapacity) return false;
     queue.push_back(std::move(build));
     if (queue.size() == 1) SlideIn();
+    return true;
 }
 
 Node::Handler BannerQueue::Answer(Node::Handler handler) {

@@ -16,7 +16,8 @@ public:
     // Spawns the banner into `parent`. It runs when its turn comes, so it must own what it shows.
     using Build = std::function<Node(const Node& parent)>;
 
-    void Add(Build build);
+    // False when the banner is dropped.
+    bool Add(Build build);
     // For a button of the banner on screen, which sends it away early. Only the banner's first press counts.
     Node::Handler Answer(Node::Handler handler);
     void Clear();

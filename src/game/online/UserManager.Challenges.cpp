@@ -38,9 +38,11 @@ void JoinIfAffordable(const GameChallengeClass& challenge) {
 
 }  // namespace
 
+// One that gets no banner still waits in the panel for an answer.
 void UserManager::ChallangeNotiOpen(const GameChallengeClass& challenge) {
-    gameChallengeObjectList.Add(
-        std::bind_front(&UserManager::GameChallengeNotificationPanelUpDown, this, challenge));
+    if (!gameChallengeObjectList.Add(
+            std::bind_front(&UserManager::GameChallengeNotificationPanelUpDown, this, challenge)))
+        StoreChallengePanelPopUp(challenge);
 }
 
 Node UserManager::GameChallengeNotificationPanelUpDown(const GameChallengeClass& challenge,

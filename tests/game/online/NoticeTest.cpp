@@ -184,6 +184,20 @@ TEST_F(Notice, EachKindOfBannerTakesTurnsByItselfAndAFloodEnds) {
     EXPECT_FALSE(Shown("Online_Banner") || Shown("Challenge_Banner"));
 }
 
+TEST_F(Notice, AChallengeThatGetsNoBannerIsStoredAllTheSame) {
+    constexpr std::size_t kChallenges = BannerQueue::kCapacity + 5;
+    for (std::size_t index = 0; index < kChallenges; ++index)
+        Receive({"", {ChallengeData(std::to_string(index))}});
+    game->Advance(kSlide);
+    EXPECT_EQ(Count(), "6") << "the one on show and the five past the limit";
+    game->Advance(kBannerLife * kChallenges);
+    EXPECT_FALSE(Shown("Challenge_Banner"));
+    EXPECT_EQ(Count(), std::to_string(kChallenges));
+    Tap(kMenuButton);
+    for (std::size_t index = 0; index < kChallenges; ++index)
+        EXPECT_THAT(game->FindAll("Content/" + std::to_string(index)), SizeIs(1)) << index;
+}
+
 TEST_F(Notice, ABannerIsAnsweredOnceHoweverOftenItIsPressed) {
     CurrentUser().nToken = 500;
     Store({"ann"});
