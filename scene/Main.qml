@@ -67,7 +67,6 @@ Item {
     }
     LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }
     LazyPanel { objectName: "ConformGuestLogin_Panel"; source: "account/ConfirmGuestPanel.qml" }
-    LazyPanel { objectName: "AskForConfirmation_Panel"; source: "screens/LeavePanel.qml" }
     LazyPanel { objectName: "Profile_Panel"; source: "screens/ProfilePanel.qml" }
     LazyPanel { objectName: "EditProfile_Panel"; source: "screens/EditProfilePanel.qml" }
     LazyPanel { objectName: "Rules_Panel"; source: "screens/RulesPanel.qml" }
@@ -84,6 +83,8 @@ Item {
     NotificationPanel { objectName: "Notification_Panel"; anchors.fill: parent; safeTop: safeArea.y }
     LazyPanel { objectName: "LoginChange_Panel"; source: "account/LoginChangePanel.qml" }
     LazyPanel { objectName: "Update_Panel"; source: "screens/UpdatePanel.qml" }
+    // Over an update dialog, which the back key may ask to quit from.
+    LazyPanel { objectName: "AskForConfirmation_Panel"; source: "screens/LeavePanel.qml" }
     LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }
     LazyPanel { objectName: "PNL_CoustomToast"; source: "screens/Toast.qml" }
     LazyPanel { objectName: "Progressbar_Panel"; source: "screens/BusyOverlay.qml" }

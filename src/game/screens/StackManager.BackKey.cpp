@@ -168,8 +168,8 @@ void StackManager::OnBackKey() {
     if (ProgressbarManager::instance->progressbarPanel.IsShown()) return;
     if (stack.empty()) {
         if (BonusAndRewardManager::instance->bonusAndRewardPanel.IsShown()) return;
-        UiManager& ui = *UiManager::instance;
-        if (!ui.winnerPanel.IsShown() && !ui.updatePanel.IsShown()) ui.BackToLobbyPanel();
+        // An update dialog left up after its Yes has no entry, and stays beneath the question.
+        if (!UiManager::instance->winnerPanel.IsShown()) UiManager::instance->BackToLobbyPanel();
         return;
     }
 

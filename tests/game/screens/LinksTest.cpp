@@ -4,6 +4,7 @@
 
 #include "engine/QtText.h"
 #include "engine/Text.h"
+#include "game/screens/LocalizationManager.h"
 #include "game/screens/UiManager.h"
 #include "support/GameTest.h"
 
@@ -91,7 +92,12 @@ TEST_F(Links, NothingGetsPastAForcedUpdate) {
 
     Back();
     Tap("Yes_Button");
+    EXPECT_THAT(Stack(), IsEmpty());
     Back();
+    EXPECT_THAT(Stack(), ElementsAre("AskForConfirmation_Panel"));
+    EXPECT_EQ(Text("TMP_Heading_AskMeConfirmation"), Localized("STR_Quit_Title"));
+    Tap("AskForConfirmation_Panel/BG/No_Button");
+    EXPECT_FALSE(Shown("AskForConfirmation_Panel"));
     Tap("Computer_Button");
     Tap("Settings_Button");
     EXPECT_THAT(Stack(), IsEmpty());
