@@ -94,6 +94,7 @@ void GamePlayManager::EndWithTheLastPlayer() {
     // Someone won beneath the question; his turn may still be passing on, and must lead nowhere now.
     StopTokenMoveCoroutain();
     DiceFalseAllPlayer();
+    IsRemovePlayerProfilePictureListener();
     const auto last = std::ranges::find_if_not(playPlayerOnBoard, &PlayerController::IsFinished);
     Start(CheckGameOver((*last)->playerId));
 }

@@ -113,6 +113,8 @@ TEST_F(Turns, ARemovalThatLeavesOnePlayerEndsTheMatchWheneverTheYesComes) {
 
         AdvanceUntil([] { return Match().over; });
         EXPECT_THAT(Match().ranking, ElementsAre(0, 1, 2));
+        EXPECT_FALSE(Shown("Winner_Panel"));
+        EXPECT_FALSE(OffersRemoval(0) || OffersRemoval(1)) << "in the pause before the winner panel";
         game->Advance(kWholeTurn);
         EXPECT_TRUE(Shown("Winner_Panel"));
         EXPECT_THAT(Sounds(), Contains("sounds/win.wav").Times(1));
