@@ -67,6 +67,12 @@ Item {
     }
     LazyPanel { objectName: "Login_Panel"; source: "account/LoginPanel.qml" }
     LazyPanel { objectName: "ConformGuestLogin_Panel"; source: "account/ConfirmGuestPanel.qml" }
+    LazyPanel {
+        objectName: "AskForConfirmation_Panel"
+        source: "screens/LeavePanel.qml"
+        // Beneath a winner panel that a match ended with, but over an update dialog that asks to quit.
+        z: updateDialog.visible ? 1 : 0
+    }
     LazyPanel { objectName: "Profile_Panel"; source: "screens/ProfilePanel.qml" }
     LazyPanel { objectName: "EditProfile_Panel"; source: "screens/EditProfilePanel.qml" }
     LazyPanel { objectName: "Rules_Panel"; source: "screens/RulesPanel.qml" }
@@ -82,15 +88,19 @@ Item {
     LazyPanel { objectName: "Confirmation_Panel"; source: "online/ConfirmationPanel.qml" }
     NotificationPanel { objectName: "Notification_Panel"; anchors.fill: parent; safeTop: safeArea.y }
     LazyPanel { objectName: "LoginChange_Panel"; source: "account/LoginChangePanel.qml" }
-    LazyPanel { objectName: "Update_Panel"; source: "screens/UpdatePanel.qml" }
-    // Over an update dialog, which the back key may ask to quit from.
-    LazyPanel { objectName: "AskForConfirmation_Panel"; source: "screens/LeavePanel.qml" }
-    LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }
-    LazyPanel { objectName: "PNL_CoustomToast"; source: "screens/Toast.qml" }
-    LazyPanel { objectName: "Progressbar_Panel"; source: "screens/BusyOverlay.qml" }
-    LazyPanel { objectName: "PNL_AdBreak"; source: "rewards/AdBreakPanel.qml" }
-    LazyPanel { objectName: "TestAd_Screen"; source: "standin/TestAdScreen.qml" }
-    LazyPanel { objectName: "AdConsent_Sheet"; source: "standin/AdConsentSheet.qml" }
-    LazyPanel { objectName: "Purchase_Sheet"; source: "standin/PurchaseSheet.qml" }
-    LazyPanel { objectName: "GoogleSignIn_Sheet"; source: "standin/GoogleSignInSheet.qml" }
+    LazyPanel { id: updateDialog; objectName: "Update_Panel"; source: "screens/UpdatePanel.qml" }
+    // Over everything, a raised question too.
+    Item {
+        anchors.fill: parent
+        z: 2
+
+        LazyPanel { objectName: "Message_Panel"; source: "screens/MessagePanel.qml" }
+        LazyPanel { objectName: "PNL_CoustomToast"; source: "screens/Toast.qml" }
+        LazyPanel { objectName: "Progressbar_Panel"; source: "screens/BusyOverlay.qml" }
+        LazyPanel { objectName: "PNL_AdBreak"; source: "rewards/AdBreakPanel.qml" }
+        LazyPanel { objectName: "TestAd_Screen"; source: "standin/TestAdScreen.qml" }
+        LazyPanel { objectName: "AdConsent_Sheet"; source: "standin/AdConsentSheet.qml" }
+        LazyPanel { objectName: "Purchase_Sheet"; source: "standin/PurchaseSheet.qml" }
+        LazyPanel { objectName: "GoogleSignIn_Sheet"; source: "standin/GoogleSignInSheet.qml" }
+    }
 }
