@@ -1,3 +1,5 @@
+#include "engine/Clock.h"
+#include "engine/Scene.h"
 #include "game/account/APIManager.h"
 #include "game/account/LoginManager.h"
 #include "game/screens/LocalizationManager.h"
@@ -17,7 +19,8 @@ constexpr auto kHeaderPicture = "OBJ_HeaderParent/ProfileParent";
 constexpr auto kInput = "TMP_EditProfile_UserName_InputField";
 constexpr auto kWarning = "TMP_EditProfile_UserName_Warning";
 constexpr auto kSave = "EditProfile_Panel/BG/Save_Button";
-constexpr auto kGrid = "Profile_Parent/ScrollView/Viewport/Content";
+constexpr auto kGrid = "EditProfile_Panel/BG/Profile_Parent/ScrollView/Viewport/Content";
+constexpr auto kTilePicture = "ProfileParent/ProfileBackImage/ProfileRawImage";
 
 class ProfileFlow : public ServerTest {
 protected:
@@ -41,8 +44,11 @@ protected:
     }
 
     void WaitForAvatars() const {
-        Until([this] { return std::ranges::all_of(game->Find(kGrid).Children(), &Node::IsInteractable); });
+        Until([] { return std::ranges::all_of(Grid().Children(), &Node::IsInteractable); });
     }
+
+    // Found whether the panel shows or not.
+    static Node Grid() { return Scene::Find(kGrid); }
 
     void Retype(std::string_view name) const {
         Tap(kInput);
@@ -94,8 +100,39 @@ TEST_F(ProfileFlow, TheCardShowsTheUsersRecordAndForgetsHisPictureOnClosing) {
     EXPECT_EQ(picture.GetText("art"), "");
 }
 
+TEST_F(ProfileFlow, TheAvatarsAreReadyBeforeThePanelFirstOpens) {
+    WaitForAvatars();
+    std::vector<std::pair<std::string, std::string>> tiles;
+    for (const Node& tile : Grid().Children()) {
+        tiles.emplace_back(tile.Name(), tile.Child(kTilePicture).GetText("art"));
+    }
+    ASSERT_EQ(tiles.size(), avatars.size());
+    for (std::size_t id = 0; id < avatars.size(); ++id) {
+        EXPECT_EQ(tiles[id], std::pair("ProfileParent_" + std::to_string(id) + "_Clone", avatars[id]));
+    }
+
+    Tap(kHeaderPicture);
+    game->Tap("ProfileParent/Edit_Button");
+    game->Advance(kFrameTime);
+    EXPECT_EQ(game->FindAll("Loading").size(), 0U) << "tiles still loading";
+    game->Tap("ProfileParent_1_Clone");
+    EXPECT_TRUE(CanSave());
+}
+
+TEST_F(ProfileFlow, APickOutlivesTheSettingsThatComeWhileThePanelIsOpen) {
+    OpenEditor();
+    Tap("ProfileParent_2_Clone");
+    const Node tapped = game->Find("ProfileParent_2_Clone");
+    APIManager::instance->GetSettingsApi();
+    Until([&] { return !tapped.IsAlive(); });
+    Settle();
+    EXPECT_EQ(Grid().Children().size(), avatars.size());
+    EXPECT_THAT(MarkedTiles(), ElementsAre("ProfileParent_2_Clone"));
+    EXPECT_TRUE(CanSave());
+    EXPECT_THAT(Save(), ElementsAre(Pair("sName", "Robin"), Pair("sProPic", avatars[2])));
+}
+
 TEST_F(ProfileFlow, ANewNameAndAvatarAreSavedAndReadBack) {
-    EXPECT_TRUE(UiManager::instance->EditProfilePanel.GetFlag("unloaded"));
     OpenEditor();
     EXPECT_THAT(Stack(), ElementsAre("EditProfile_Panel"));
     EXPECT_EQ(Text(kInput), "Robin");

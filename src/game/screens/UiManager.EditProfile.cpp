@@ -14,6 +14,7 @@ constexpr std::string_view kSaveButton = "BG/Save_Button";
 constexpr std::string_view kNameInput = "BG/TMP_EditProfile_UserName_InputField";
 constexpr std::string_view kWarning = "BG/TMP_EditProfile_UserName_Warning";
 constexpr std::string_view kAvatarList = "BG/Profile_Parent/ScrollView";
+constexpr std::string_view kAvatarGrid = "BG/Profile_Parent/ScrollView/Viewport/Content";
 constexpr std::string_view kNameTooShort = "STR_MSG_Name_Must_Be_Longer_Then_Four_Character";
 constexpr std::string_view kNameLocked = "STR_MSG_FB_User_Can_Not_Change_The_Name";
 
@@ -32,15 +33,36 @@ void ShowCurrentName(const Node& panel) {
     if (locked) panel.Child(kWarning).Show();
 }
 
+// Marks the tiles that show `link`, and unmarks the rest. Answers whether one showed it.
+bool MarkTiles(const std::deque<ProfileController>& tiles, std::string_view link) {
+    bool found = false;
+    for (const ProfileController& tile : tiles) {
+        const bool chosen = !link.empty() && tile.profileLink == link;
+        tile.SetSelected(chosen);
+        found = found || chosen;
+    }
+    return found;
+}
+
 }  // namespace
 
 void UiManager::EditProfilePanelDrowProfilePictures(const SettingData& settingData) {
-    if (settingData.oSetting) avatarLinks = settingData.oSetting->aAvatar;
-    if (EditProfilePanel.IsShown()) ShowAvatars();
+    if (!settingData.oSetting) return;
+    const Node grid = EditProfilePanel.Child(kAvatarGrid);
+    const std::vector<std::string>& links = settingData.oSetting->aAvatar;
+    for (std::size_t id = 0; id < links.size(); ++id) {
+        avatarTiles.emplace_back(grid, static_cast<int>(id), links[id]);
+    }
+    if (!EditProfilePanel.IsShown()) return;
+    // Every token refresh brings new settings, which must not undo the player's pick.
+    if (profileLink.empty()) {
+        MarkCurrentAvatar();
+    } else {
+        MarkTiles(avatarTiles, profileLink);
+    }
 }
 
 void UiManager::DestroyProfilePic() {
-    avatarLinks.clear();
     avatarTiles.clear();
 }
 
@@ -59,26 +81,17 @@ void UiManager::EditProfileOnOff(bool flag) {
     EditProfilePanel.Child(kSaveButton).OnTap([this] { SaveEditData(); });
     EditProfilePanel.Child(kSaveButton).SetInteractable(false);
     ShowCurrentName(EditProfilePanel);
-    ShowAvatars();
-}
-
-void UiManager::ShowAvatars() {
-    const Node editProfilePicParent = EditProfilePanel.Child(kAvatarList).Child("Viewport/Content");
-    for (auto id = avatarTiles.size(); id < avatarLinks.size(); ++id) {
-        avatarTiles.emplace_back(editProfilePicParent, static_cast<int>(id), avatarLinks[id]);
-    }
-
     // Or a choice that was never saved would go along with the next change of name.
     profileLink.clear();
-    for (const ProfileController& tile : avatarTiles) {
-        const bool current = !tile.profileLink.empty() && tile.profileLink == CurrentUser().sProPic;
-        tile.SetSelected(current);
-        if (current) profileLink = tile.profileLink;
-    }
+    MarkCurrentAvatar();
+}
+
+void UiManager::MarkCurrentAvatar() {
+    if (MarkTiles(avatarTiles, CurrentUser().sProPic)) profileLink = CurrentUser().sProPic;
 }
 
 void UiManager::ResetSetEditProfie() const {
-    for (const ProfileController& tile : avatarTiles) tile.SetSelected(false);
+    MarkTiles(avatarTiles, {});
 }
 
 void UiManager::SetProfile(std::string_view _profileLink) {

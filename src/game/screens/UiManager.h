@@ -223,7 +223,7 @@ public:
     // The shortest name.
     static constexpr int LIMITAION_TEXT_DEGIT = 4;
 
-    // The tiles are made once the panel shows, so that a player who never opens it does not pay for them.
+    // Fills the grid that `DestroyProfilePic` emptied, so that its pictures are ready before the panel opens.
     void EditProfilePanelDrowProfilePictures(const SettingData& settingData);
     void DestroyProfilePic();
     void EditProfileOnOff(bool flag);
@@ -350,8 +350,8 @@ private:
     void ProfilePanelGameBuddyRequestPanelShow(std::string_view iUserId) const;
     // Forgets the requests to and from this player.
     void RestGameBuddyLocalVariable(std::string_view iUserId) const;
-    // Makes the tiles that are still missing and marks the user's own.
-    void ShowAvatars();
+    // Marks the user's own avatar, which is then the one to save.
+    void MarkCurrentAvatar();
     void BindOfflineEntries();
     void SelectOffline(OflineType type);
     void BindOnlineEntries();
@@ -376,7 +376,6 @@ private:
     Owner storeScroll;
     RowList globalRows;
     RowList friendRows;
-    std::vector<std::string> avatarLinks;
     std::deque<ProfileController> avatarTiles;
 };
 
