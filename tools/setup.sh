@@ -10,7 +10,7 @@ readonly BUILD_PACKAGES=(
     libgl1-mesa-dri fonts-dejavu-core libsdl2-mixer-dev nlohmann-json3-dev
 )
 # shellcheck disable=SC2034 # Read by the scripts that source this one.
-readonly TEST_PACKAGES=(libgtest-dev libgmock-dev openssl)
+readonly TEST_PACKAGES=(libgtest-dev libgmock-dev openssl dbus-daemon)
 # shellcheck disable=SC2034 # The benchmark's real windows open on a virtual X display.
 readonly BENCHMARK_PACKAGES=(xvfb)
 

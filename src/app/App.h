@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "platform/AdsStandIn.h"
 #include "platform/AppleSignInStandIn.h"
+#include "platform/DesktopScreenAwake.h"
 #include "platform/Device.h"
 #include "platform/GoogleSignInStandIn.h"
 #include "platform/HttpClient.h"
@@ -36,6 +37,7 @@ public:
     Random random;
     AudioDevice audio;
     Device device;
+    DesktopScreenAwake screenAwake;
     PreferenceStore preferences;
     Reachability reachability;
     HttpClient http;

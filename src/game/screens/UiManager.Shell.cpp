@@ -4,6 +4,7 @@
 #include "game/account/LoginManager.h"
 #include "game/screens/StackManager.h"
 #include "platform/Device.h"
+#include "platform/ScreenAwake.h"
 
 namespace tavolux {
 namespace {
@@ -15,6 +16,8 @@ constexpr double kSpringInTime = 0.3;
 
 UiManager::UiManager() {
     SetLogEnabled(Device::IsDebugBuild());
+    // Players watch the board for minutes without touching it while the others take their turns.
+    ScreenAwake::instance->KeepScreenOn();
     CleanTextBoard();
     ResetUserHeaderData();
     BindOfflineEntries();
