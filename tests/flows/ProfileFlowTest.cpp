@@ -132,6 +132,20 @@ TEST_F(ProfileFlow, APickOutlivesTheSettingsThatComeWhileThePanelIsOpen) {
     EXPECT_THAT(Save(), ElementsAre(Pair("sName", "Robin"), Pair("sProPic", avatars[2])));
 }
 
+TEST_F(ProfileFlow, AFloodOfAvatarsIsCutToWhatTheGridCanHold) {
+    constexpr std::size_t kFlood = 20'000;
+    constexpr std::size_t kMostAvatars = 64;
+    const nlohmann::json settings = {
+        {"oSetting", {{"aAvatar", std::vector<std::string>(kFlood, avatars[1])}}}};
+    server.Script("GET", "/api/settings", 200, settings.dump());
+    APIManager::instance->GetSettingsApi();
+    Settle();
+    EXPECT_EQ(Grid().Children().size(), kMostAvatars);
+    OpenEditor();
+    Tap("ProfileParent_1_Clone");
+    EXPECT_TRUE(CanSave());
+}
+
 TEST_F(ProfileFlow, ANewNameAndAvatarAreSavedAndReadBack) {
     OpenEditor();
     EXPECT_THAT(Stack(), ElementsAre("EditProfile_Panel"));

@@ -1,5 +1,7 @@
 #include "game/screens/UiManager.h"
 
+#include <algorithm>
+
 #include "game/account/APIManager.h"
 #include "game/account/LoginManager.h"
 #include "game/online/MultiPlayerManager.h"
@@ -17,6 +19,9 @@ constexpr std::string_view kAvatarList = "BG/Profile_Parent/ScrollView";
 constexpr std::string_view kAvatarGrid = "BG/Profile_Parent/ScrollView/Viewport/Content";
 constexpr std::string_view kNameTooShort = "STR_MSG_Name_Must_Be_Longer_Then_Four_Character";
 constexpr std::string_view kNameLocked = "STR_MSG_FB_User_Can_Not_Change_The_Name";
+// Far more than a server offers. The grid is built whenever the settings come, and a blown-up list would
+// stall the game for as long as its tiles take.
+constexpr std::size_t kMostAvatars = 64;
 
 // These accounts bring their own name.
 bool IsNameLocked() {
@@ -50,7 +55,7 @@ void UiManager::EditProfilePanelDrowProfilePictures(const SettingData& settingDa
     if (!settingData.oSetting) return;
     const Node grid = EditProfilePanel.Child(kAvatarGrid);
     const std::vector<std::string>& links = settingData.oSetting->aAvatar;
-    for (std::size_t id = 0; id < links.size(); ++id) {
+    for (std::size_t id = 0; id < std::min(links.size(), kMostAvatars); ++id) {
         avatarTiles.emplace_back(grid, static_cast<int>(id), links[id]);
     }
     if (!EditProfilePanel.IsShown()) return;
