@@ -59,12 +59,15 @@ void DesktopScreenAwake::KeepScreenOn() {
     QObject::connect(asking.get(), &QDBusPendingCallWatcher::finished, asking.get(), [this] { Answer(); });
 }
 
+bool DesktopScreenAwake::IsAsking() const {
+    return asking != nullptr && !asking->isFinished();
+}
+
 QDBusConnection DesktopScreenAwake::Bus() const {
     return connectionName.empty() ? QDBusConnection::sessionBus() : QDBusConnection(ToQt(connectionName));
 }
 
 void DesktopScreenAwake::Answer() {
-    answered = true;
     const QDBusPendingReply<std::uint32_t> reply = *asking;
     if (reply.isError()) return NoteRefusal(reply.error());
     cookie = reply.value();

@@ -21,7 +21,7 @@ public:
 
     void KeepScreenOn() override;
 
-    bool IsAsking() const { return asking != nullptr && !answered; }
+    bool IsAsking() const;
     bool IsHeld() const { return cookie.has_value(); }
 
 private:
@@ -33,7 +33,6 @@ private:
     std::string connectionName;
     bool asked = false;
     std::unique_ptr<QDBusPendingCallWatcher> asking;
-    bool answered = false;
     std::optional<std::uint32_t> cookie;
 };
 

@@ -94,7 +94,6 @@ void MultiPlayerManager::SelectRoomsModes() const {
 }
 
 void MultiPlayerManager::AbandonRoom() {
-    rejoinRetry.Stop();
     ForgetStoredRoom();
     UiManager& ui = *UiManager::instance;
     MatchMakingManager::instance->isPlayerMatchMaking = false;

@@ -135,7 +135,7 @@ private:
 
     // A roll or move sent behind a rejoin would be missing from the board that its answer rebuilds.
     int joinsUnanswered = 0;
-    // Any join sent in the meantime takes its place. Leaving, a reset of the room and a closed socket end it.
+    // Any join sent in the meantime takes its place. A leave, a reset of the room and a closed socket end it.
     Task rejoinRetry;
 
     // --- Events of the waiting room ---

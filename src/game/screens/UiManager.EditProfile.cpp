@@ -53,6 +53,7 @@ bool MarkTiles(const std::deque<ProfileController>& tiles, std::string_view link
 
 void UiManager::EditProfilePanelDrowProfilePictures(const SettingData& settingData) {
     if (!settingData.oSetting) return;
+    DestroyProfilePic();
     const Node grid = EditProfilePanel.Child(kAvatarGrid);
     const std::vector<std::string>& links = settingData.oSetting->aAvatar;
     for (std::size_t id = 0; id < std::min(links.size(), kMostAvatars); ++id) {

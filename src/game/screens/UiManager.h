@@ -223,7 +223,7 @@ public:
     // The shortest name.
     static constexpr int LIMITAION_TEXT_DEGIT = 4;
 
-    // Fills the grid that `DestroyProfilePic` emptied, so that its pictures are ready before the panel opens.
+    // Replaces the grid's tiles, so that their pictures are ready before the panel opens.
     void EditProfilePanelDrowProfilePictures(const SettingData& settingData);
     void DestroyProfilePic();
     void EditProfileOnOff(bool flag);
